@@ -1,0 +1,30 @@
+# The installed libraries, as imported targets. packages.txt names the packages that provide them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2Image REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(JsonCpp REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# FindJNI looks nowhere without JAVA_HOME.
+if(NOT JAVA_HOME)
+    find_program(JAVAC javac REQUIRED)
+    file(REAL_PATH ${JAVAC} javac)
+    cmake_path(GET javac PARENT_PATH javaBin)
+    cmake_path(GET javaBin PARENT_PATH JAVA_HOME)
+endif()
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
