@@ -1,0 +1,18 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+#include <string_view>
+
+// JNI's own "UTF" functions use a private encoding that mangles emoji, so texts cross the bridge as UTF-16.
+// Whatever is not valid Unicode becomes U+FFFD. Both functions are safe on any thread.
+namespace ov {
+
+/// A new local reference; null, with an exception pending, when Java is out of memory.
+jstring toJavaText(JNIEnv* env, std::string_view utf8);
+
+/// A null String reads as the empty text.
+std::string fromJavaText(JNIEnv* env, jstring text);
+
+} // namespace ov
