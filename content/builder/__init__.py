@@ -1,0 +1,1 @@
+"""The content builder: manifests and text sources in, the resource folder out."""
