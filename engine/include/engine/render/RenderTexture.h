@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// An off-screen picture, transparent at first, that nodes can be drawn into; as a sprite it shows the result. What
+/// was drawn survives a reload of the renderer.
+class RenderTexture : public Sprite {
+public:
+    /// The size is in design units.
+    static RenderTexture* create(Size size);
+
+    /// Draws the node as it is now, children included, with its position counted from the picture's bottom left.
+    void paint(Node& node);
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A node that shows a texture or a frame of one, anchored at its centre and as large as its picture. A sprite whose
+/// picture is missing is reported, has no size and draws nothing; so only `tryCreate` ever gives null.
+class Sprite : public Node {
+public:
+    Sprite();
+    static Sprite* create();
+    static Sprite* create(std::string_view file);
+    /// Null, and no report, when the picture cannot be loaded.
+    static Sprite* tryCreate(std::string_view file);
+    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* createWithTexture(Texture* texture, Rect rect);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(std::string_view name);
+
+    Texture* getTexture() const;
+    /// Shows the whole texture and takes its size.
+    void setTexture(Texture* texture);
+
+    /// The part of the texture that is shown, in design units from its top left. Setting it sets the content size.
+    Rect getTextureRect() const;
+    void setTextureRect(Rect rect);
+
+    /// The frame that was set, which the sprite holds, or else one made of its texture and rectangle.
+    SpriteFrame* getSpriteFrame() const;
+    void setSpriteFrame(SpriteFrame* frame);
+
+    /// Mirrors the picture within the content size; the anchor and the children stay.
+    bool isFlipX() const;
+    void setFlipX(bool flip);
+    bool isFlipY() const;
+    void setFlipY(bool flip);
+
+    Blend getBlend() const;
+    void setBlend(Blend blend);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+};
+
+} // namespace engine

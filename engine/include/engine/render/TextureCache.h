@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+/// Loads each picture (PNG or JPEG) once, by a name that Files can find or by absolute path.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Null, and reported as missing, when the file is absent or damaged. The format counts at the first load.
+    Texture* addImage(std::string_view file, PixelFormat format = PixelFormat::RGBA8888);
+
+    /// The same without the report, for a picture that may well be absent.
+    Texture* tryAddImage(std::string_view file, PixelFormat format = PixelFormat::RGBA8888);
+
+    /// Decodes on another thread and calls back, with null on failure, in a later frame.
+    void addImageAsync(std::string_view file, std::function<void(Texture*)> loaded = {});
+
+    /// Null unless loaded.
+    Texture* find(std::string_view file) const;
+
+    /// Forgets a picture whose file has changed; its holders keep the old one.
+    void remove(std::string_view file);
+    void removeUnusedTextures();
+    void removeAllTextures();
+    int count() const;
+
+    /// Hands over the pictures that were decoded meanwhile. The frame loop calls it.
+    void deliverLoaded();
+};
+
+} // namespace engine
