@@ -66,7 +66,7 @@ def _contact(arguments):
 
 
 def _preview(arguments):
-    """draw FILE.svg, FILE.svg#ID, FILE.svg#GLOB or a drawing in JSON, without building"""
+    """draw FILE.svg, FILE.svg#ID, FILE.svg#GLOB, a drawing in JSON or a file of named ones, without building"""
     from . import review
 
     sources = Sources([Path.cwd(), CONTENT / "art"])

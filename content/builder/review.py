@@ -8,7 +8,8 @@ from PIL import Image, ImageDraw, ImageFont
 from . import registry
 from .art import drawing, raster, svg
 from .art.lettering import FONTS
-from .source import SourceError
+from .manifest import unfold
+from .source import SourceError, read_json
 
 _WIDTH = 1600
 _GAP = 10
@@ -40,6 +41,10 @@ def built_pictures(folder, patterns):
 def previews(entries, sources, zoom):
     registry.kinds()
     for entry in entries:
+        if isinstance(entry, str) and entry.endswith(".json"):
+            for name, sample in unfold(read_json(sources.find(entry))).items():
+                yield name, raster.render(drawing.load({"draw": sample, "scale": zoom}, sources))
+            continue
         variants = [entry]
         if isinstance(entry, str) and "#" in entry:
             file, pattern = entry.split("#")

@@ -12,6 +12,7 @@ import gi
 from ..source import SourceError, check_keys
 from . import raster
 from .drawing import Box, Drawing, pair, shape
+from .stretch import stretch
 
 gi.require_version("Rsvg", "2.0")
 from gi.repository import Rsvg  # noqa: E402
@@ -87,19 +88,26 @@ def drawing_ids(path, pattern):
     return [name for name, element in document.by_id.items() if element.tag == _SVG + "g" and is_outermost(element)]
 
 
-@shape("svg")
+@shape("svg", "stretch")
 def _svg(entry, scope):
     file, _, name = entry["svg"].partition("#")
     document = _document(scope.sources.find(file))
     element = document.element(name) if name else document.root
     figure = document.cut_out(element)
+    box = _declared_box(element)
+    if "stretch" in entry:
+        if not box:
+            raise SourceError(f"{entry['svg']} needs a data-box to be stretched")
+        width, height = pair(entry["stretch"])
+        stretch(figure, (width - box.width, height - box.height))
+        box = Box.centred(width, height, box.point())
     definitions = ElementTree.Element(_SVG + "defs")
     definitions.extend(document.referenced_by(figure))
     figure.insert(0, definitions)
     _pose(figure, scope)
     markup = _COLOR.sub(lambda match: scope.recolor.get(match[0].lower(), match[0]), _text(figure))
     paint = functools.partial(_paint, markup)
-    return Drawing(_declared_box(element) or _ink_box(markup, paint, entry["svg"]), paint)
+    return Drawing(box or _ink_box(markup, paint, entry["svg"]), paint)
 
 
 def _text(element):
