@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// JNI's own "UTF" functions use a private encoding that mangles emoji, so texts cross the bridge as UTF-16.
-// Whatever is not valid Unicode becomes U+FFFD. Both functions are safe on any thread.
+// JNI's own "UTF" functions use a private encoding that mangles emoji, so Java's real UTF-8 codec converts texts
+// here. It replaces whatever is not valid Unicode. Both functions are safe on any thread.
 namespace ov {
 
 /// A new local reference; null, with an exception pending, when Java is out of memory.
