@@ -9,14 +9,23 @@ class ProgressBar : public Node {
 public:
     enum class Direction { LeftToRight, BottomToTop };
 
+    ProgressBar(Sprite* sprite, Direction direction);
     /// Empty at first.
     static ProgressBar* create(Sprite* sprite, Direction direction = Direction::LeftToRight);
 
-    Sprite* getSprite() const;
+    Sprite* getSprite() const { return m_sprite; }
 
     /// Kept within 0 to 100.
-    float getPercentage() const;
+    float getPercentage() const { return m_percentage; }
     void setPercentage(float percentage);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    Ref<Sprite> m_sprite;
+    Direction m_direction;
+    float m_percentage = 0;
 };
 
 } // namespace engine

@@ -9,10 +9,14 @@ namespace engine {
 class RenderTexture : public Sprite {
 public:
     /// The size is in design units.
+    explicit RenderTexture(Size size);
     static RenderTexture* create(Size size);
 
     /// Draws the node as it is now, children included, with its position counted from the picture's bottom left.
     void paint(Node& node);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
 };
 
 } // namespace engine

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Brush.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class Texture;
 class View;
+
+namespace gfx {
+class QuadBatcher;
+struct DrawCall;
+} // namespace gfx
 
 /// Pixels read back: RGBA, rows from the top.
 struct Screenshot {
@@ -25,6 +31,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        int culledQuads = 0;
     };
 
     static Renderer& instance();
@@ -43,15 +50,42 @@ public:
     void pushClip(const Rect& windowRect);
     void popClip();
 
+    /// Draws the part `source` of the brush's texture (design units from its top left; a negative side mirrors it) over
+    /// the rectangle `place` of a node.
+    void drawQuad(const Brush& brush, const Transform& toWorld, const Rect& place, const Rect& source);
+
     /// A plain rectangle of the window.
     void fillRect(const Rect& windowRect, Color3 color, std::uint8_t opacity);
 
+    /// Draws a node into a texture instead of the window.
+    void paintInto(Texture& texture, Node& node);
+
+    /// Sets a blending that overrules that of every brush, or none; returns what was set before.
+    std::optional<Blend> forceBlend(std::optional<Blend> blend);
+
+    /// How many pixels of the window make one design unit.
+    float getPixelsPerUnit() const;
+    /// The transform, if it neither scales nor turns, nudged so that the local point falls on the corner of a pixel.
+    Transform snappedToPixels(Transform toWorld, Point local) const;
+
     /// Of the last frame.
-    Statistics getStatistics() const;
+    Statistics getStatistics() const { return m_statistics; }
+    /// Copies every draw call into the list as well, until called with null; for benchmarks to replay.
+    void recordInto(std::vector<gfx::DrawCall>* calls);
 
     /// What the last frame drew; call before the swap.
     Screenshot readPixels();
     bool saveScreenshot(const std::string& pngPath);
+
+private:
+    Renderer();
+
+    gfx::QuadBatcher& m_batcher;
+    bool m_drawing = false;
+    Size m_frameSize;
+    std::optional<Blend> m_forcedBlend;
+    Statistics m_statistics;
+    Ref<Texture> m_white;
 };
 
 } // namespace engine

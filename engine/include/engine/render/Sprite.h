@@ -19,12 +19,12 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(std::string_view name);
 
-    Texture* getTexture() const;
+    Texture* getTexture() const { return m_texture; }
     /// Shows the whole texture and takes its size.
     void setTexture(Texture* texture);
 
     /// The part of the texture that is shown, in design units from its top left. Setting it sets the content size.
-    Rect getTextureRect() const;
+    Rect getTextureRect() const { return m_textureRect; }
     void setTextureRect(Rect rect);
 
     /// The frame that was set, which the sprite holds, or else one made of its texture and rectangle.
@@ -32,16 +32,36 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
 
     /// Mirrors the picture within the content size; the anchor and the children stay.
-    bool isFlipX() const;
-    void setFlipX(bool flip);
-    bool isFlipY() const;
-    void setFlipY(bool flip);
+    bool isFlipX() const { return m_flipX; }
+    void setFlipX(bool flip) { m_flipX = flip; }
+    bool isFlipY() const { return m_flipY; }
+    void setFlipY(bool flip) { m_flipY = flip; }
 
-    Blend getBlend() const;
-    void setBlend(Blend blend);
+    Blend getBlend() const { return m_blend; }
+    void setBlend(Blend blend) { m_blend = blend; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    friend class ProgressBar;
+
+    /// Which part of the texture goes where in the node.
+    struct Layout {
+        Rect place;
+        Rect source;
+    };
+
+    void show(Rect rect, Point offset, Size fullSize);
+    Layout layout() const;
+
+    Ref<Texture> m_texture;
+    Ref<SpriteFrame> m_frame;
+    Rect m_textureRect;
+    Point m_margin; ///< What packing trimmed off at the left and the bottom.
+    Blend m_blend;
+    bool m_flipX = false;
+    bool m_flipY = false;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/StringMap.h"
 #include "engine/render/SpriteFrame.h"
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,14 @@ public:
     /// Drops the sheets of which no frame is held by anyone else.
     void removeUnusedSpriteFrames();
     void removeAllSpriteFrames();
+
+private:
+    using Sheet = std::vector<std::pair<std::string, Ref<SpriteFrame>>>;
+
+    void index(const Sheet& sheet);
+
+    StringMap<Sheet> m_sheets;
+    StringMap<SpriteFrame*> m_frames;
 };
 
 } // namespace engine

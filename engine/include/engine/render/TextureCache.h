@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/StringMap.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,10 +31,23 @@ public:
     void remove(std::string_view file);
     void removeUnusedTextures();
     void removeAllTextures();
-    int count() const;
+    int count() const { return static_cast<int>(m_textures.size()); }
 
     /// Hands over the pictures that were decoded meanwhile. The frame loop calls it.
     void deliverLoaded();
+    /// Forgets the pictures still to come, without calling back.
+    void cancelLoading();
+
+private:
+    struct Request;
+
+    TextureCache();
+    ~TextureCache();
+    Texture* store(std::string_view file, Texture* texture);
+
+    StringMap<Ref<Texture>> m_textures;
+    std::vector<Request> m_requests;
+    std::int64_t m_frame = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,108 @@
+#include "render/backend/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine::gfx {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// How every whole PNG file begins, up to its width and height, and how it ends.
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
+constexpr std::string_view kPngEnd = "IEND\xAE\x42\x60\x82"sv;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+/// Only the two formats the game uses are tried, because friends' photos are downloaded from outside.
+SurfacePtr load(std::string_view bytes) {
+    // Done once up front: the decoders' own lazy start is not safe on the loading thread.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!stream)
+        return own(nullptr);
+    SDL_Surface* surface = IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                           : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                               : nullptr;
+    SDL_RWclose(stream);
+    return own(surface);
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), rgba(std::size_t(width) * height * kBytesPerPixel) {}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    SurfacePtr surface = load(bytes);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->w <= 0 || surface->h <= 0)
+        return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        std::uint8_t* to = bitmap.at(0, y);
+        for (int x = 0; x < bitmap.width; ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
+            const unsigned alpha = from[3];
+            if (alpha == 0)
+                continue;
+            to[0] = std::uint8_t((from[0] * alpha + 127) / 255);
+            to[1] = std::uint8_t((from[1] * alpha + 127) / 255);
+            to[2] = std::uint8_t((from[2] * alpha + 127) / 255);
+            to[3] = std::uint8_t(alpha);
+        }
+    }
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::measure(std::string_view bytes) {
+    if (!bytes.starts_with(kPngStart) || !bytes.ends_with(kPngEnd))
+        return decode(bytes);
+    std::int32_t sides[2];
+    std::memcpy(sides, bytes.data() + kPngStart.size(), sizeof sides);
+    Bitmap bitmap;
+    bitmap.width = std::int32_t(SDL_SwapBE32(sides[0]));
+    bitmap.height = std::int32_t(SDL_SwapBE32(sides[1]));
+    return bitmap.width > 0 && bitmap.height > 0 ? std::optional(bitmap) : std::nullopt;
+}
+
+void Bitmap::flipRows() {
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(at(0, y), at(0, y) + width * kBytesPerPixel, at(0, height - 1 - y));
+}
+
+std::vector<std::uint16_t> Bitmap::toRgba4444() const {
+    const auto nibble = [](unsigned value) { return (value + 8) / 17; };
+    std::vector<std::uint16_t> packed(rgba.size() / kBytesPerPixel);
+    const std::uint8_t* from = rgba.data();
+    for (std::uint16_t& pixel : packed) {
+        pixel = std::uint16_t(nibble(from[0]) << 12 | nibble(from[1]) << 8 | nibble(from[2]) << 4 | nibble(from[3]));
+        from += kBytesPerPixel;
+    }
+    return packed;
+}
+
+bool Bitmap::writePng(const std::string& path) const {
+    std::vector<std::uint8_t> straight = rgba;
+    for (std::size_t i = 0; i < straight.size(); i += kBytesPerPixel) {
+        const int alpha = straight[i + 3];
+        if (alpha == 0 || alpha == 255)
+            continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            straight[channel] = std::uint8_t(std::min(255, (straight[channel] * 255 + alpha / 2) / alpha));
+    }
+    const SurfacePtr surface = own(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
+                                                                      width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace engine::gfx

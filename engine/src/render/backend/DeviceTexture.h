@@ -1,0 +1,51 @@
+#pragma once
+
+#include "render/backend/Device.h"
+
+#include <functional>
+
+namespace engine::gfx {
+
+/// Pixels on the drawing device, together with the means to make them again: a file to read, a text to draw, a copy
+/// kept in memory. That is all it takes for every kind of texture to outlive a lost context.
+class DeviceTexture {
+public:
+    using Source = std::function<Bitmap()>;
+
+    explicit DeviceTexture(Source source, Depth depth = Depth::Bits32);
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
+    ~DeviceTexture();
+
+    Depth depth() const { return m_depth; }
+
+    /// The device's number for it. The source is asked for the pixels now if they are not there yet.
+    unsigned name() {
+        if (m_name == 0)
+            uploadFromSource();
+        return m_name;
+    }
+
+    /// Supplies pixels that are already at hand, sparing the source.
+    void upload(const Bitmap& bitmap);
+    /// Drops the pixels; the source is asked again when they are next needed.
+    void discard();
+
+    /// The target through which to draw into it. What is drawn becomes its source once the Graphics have saved it.
+    unsigned targetToPaint(const PixelRect& area);
+
+private:
+    friend class Graphics;
+
+    void uploadFromSource();
+    void restore();
+    void savePainting();
+
+    Source m_source;
+    Depth m_depth;
+    unsigned m_name = 0;
+    unsigned m_target = 0; ///< Only while there is painting that has not been saved.
+    PixelRect m_paintedArea;
+};
+
+} // namespace engine::gfx
