@@ -41,6 +41,11 @@ def _parser():
     command("config", _config).add_argument("output", type=Path)
     command("contact", _contact, builds=True, draws=True).add_argument("patterns", nargs="+", metavar="GLOB")
     command("preview", _preview, draws=True).add_argument("drawings", nargs="+", metavar="DRAWING")
+    motions = command("motions", _motions, draws=True)
+    motions.add_argument("figures", nargs="*", metavar="FIGURE")
+    motions.add_argument("--only", default="*", metavar="GLOB", help="the motions to show")
+    motions.add_argument("--skin", type=int, default=0)
+    motions.add_argument("--skins", action="store_true", help="one pose of each motion in every skin")
     return parser
 
 
@@ -72,3 +77,13 @@ def _preview(arguments):
     sources = Sources([Path.cwd(), CONTENT / "art"])
     drawings = [json.loads(text) if text.startswith("{") else text for text in arguments.drawings]
     review.contact_sheet(review.previews(drawings, sources, arguments.zoom), arguments.background).save(arguments.output)
+
+
+def _motions(arguments):
+    """lay out the motions of some figure files, or of every figure that the manifests name"""
+    from . import review
+
+    sources = Sources([Path.cwd(), CONTENT / "art"])
+    files = arguments.figures or review.figure_files(CONTENT)
+    strips = review.motion_strips(files, sources, arguments.only, None if arguments.skins else arguments.skin, arguments.zoom)
+    review.contact_sheet(strips, arguments.background).save(arguments.output)

@@ -5,15 +5,16 @@ import json
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import registry
-from .art import drawing, raster, svg
+from . import manifest, registry
+from .art import drawing, figure, raster, svg
 from .art.lettering import FONTS
 from .manifest import unfold
-from .source import SourceError, read_json
+from .source import SourceError, Sources, read_json
 
 _WIDTH = 1600
 _GAP = 10
 _CAPTION_HEIGHT = 16
+_POSES_IN_A_STRIP = 6
 
 
 def built_pictures(folder, patterns):
@@ -52,6 +53,38 @@ def previews(entries, sources, zoom):
         for variant in variants:
             caption = variant.replace("#", "/").split("/")[-1] if isinstance(variant, str) else ""
             yield caption, raster.render(drawing.load({"draw": variant, "scale": zoom}, sources))
+
+
+def figure_files(content):
+    jobs = [job for job in manifest.find_jobs(content, registry.kinds()) if job.section == "figures"]
+    return sorted({str(Sources([job.manifest.parent, job.root]).find(job.entry["figure"])) for job in jobs})
+
+
+def motion_strips(files, sources, pattern, skin, zoom):
+    """(name, picture) for each matching motion: its course in one skin or, with no skin given, its start in all."""
+    for file in files:
+        skins = range(figure.skin_count(file, sources)) if skin is None else [skin]
+        model = figure.load_figure(file, skins[0], sources)
+        for name in fnmatch.filter(model.motion_names, pattern):
+            steps = range(1 if skin is None else _POSES_IN_A_STRIP)
+            frames = [step * model.motion(name).frames / _POSES_IN_A_STRIP for step in steps]
+            entries = [{"figure": file, "skin": n, "motion": name, "frame": frame} for n in skins for frame in frames]
+            poses = [drawing.load({**entry, "scale": zoom}, sources) for entry in entries]
+            yield f"{file.split('/')[-1]} {name}", _on_one_ground(poses)
+
+
+def _on_one_ground(poses):
+    placed, x = [], 0
+    for pose in poses:
+        placed.append(pose.placed((x - pose.box.x, 0), "origin"))
+        x += pose.box.width + _GAP
+
+    def ground(context):
+        context.set_source_rgba(0, 0, 0, 0.3)
+        context.rectangle(0, 0, x, 2)
+        context.fill()
+
+    return raster.render(drawing.stack([drawing.Drawing(drawing.Box(0, 0, x, 2), ground), *placed]))
 
 
 def contact_sheet(pictures, background, zoom=1):

@@ -128,6 +128,17 @@ def stack(drawings, box=None):
     return Drawing(box or Box.around([corner for drawing in drawings for corner in drawing.box.corners()]), paint)
 
 
+def covered_box(drawing):
+    """The pixels that a drawing covers within its box, which may be a generous one; None when it draws nothing."""
+    box = drawing.box
+    rough = Box(math.floor(box.x), math.floor(box.y), raster.even(box.width + 1), raster.even(box.height + 1))
+    covered = raster.render(replace(drawing, box=rough)).getchannel("A").getbbox()
+    if not covered:
+        return None
+    left, top, right, bottom = covered
+    return Box(rough.x + left, rough.y + top, raster.even(right - left), raster.even(bottom - top))
+
+
 def pair(value):
     return tuple(value) if isinstance(value, (list, tuple)) else (value, value)
 

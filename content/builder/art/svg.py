@@ -2,7 +2,6 @@
 
 import copy
 import functools
-import math
 import re
 import xml.etree.ElementTree as ElementTree
 
@@ -11,7 +10,7 @@ import gi
 
 from ..source import SourceError, check_keys
 from . import raster
-from .drawing import Box, Drawing, pair, shape
+from .drawing import Box, Drawing, covered_box, pair, shape
 from .stretch import stretch
 
 gi.require_version("Rsvg", "2.0")
@@ -43,12 +42,12 @@ class _Document:
             raise SourceError(f'{self.path} has no element "{name}"')
         return self.by_id[name]
 
-    def cut_out(self, element):
-        """A copy of the element in its own coordinates, with the styles that it inherits in the file."""
+    def cut_out(self, element, in_place):
+        """A copy of the element in its own coordinates (or its parent's), with the styles that it inherits in the file."""
         figure = copy.deepcopy(element)
         if element is self.root or element.tag == _SVG + "symbol":
             figure.tag = _SVG + "g"
-        for name in ("transform", "display"):
+        for name in ("display",) if in_place else ("transform", "display"):
             figure.attrib.pop(name, None)
         figure = _wrap(figure, {})
         while element in self.parents:
@@ -88,12 +87,17 @@ def drawing_ids(path, pattern):
     return [name for name, element in document.by_id.items() if element.tag == _SVG + "g" and is_outermost(element)]
 
 
-@shape("svg", "stretch")
+def top_groups(path):
+    """{id: whether it holds anything} for the named groups at the top of a file."""
+    return {group.get("id"): len(group) > 0 for group in _document(path).root.findall(_SVG + "g[@id]")}
+
+
+@shape("svg", "stretch", "inPlace")
 def _svg(entry, scope):
     file, _, name = entry["svg"].partition("#")
     document = _document(scope.sources.find(file))
     element = document.element(name) if name else document.root
-    figure = document.cut_out(element)
+    figure = document.cut_out(element, entry.get("inPlace", False))
     box = _declared_box(element)
     if "stretch" in entry:
         if not box:
@@ -178,9 +182,7 @@ def _ink_box(markup, paint, name):
     """The pixels that the drawing covers. librsvg's own figure is only near enough to say where to look."""
     handle, viewport = _handle(markup, 1000, 1000, cairo.Matrix())
     _, ink, _ = handle.get_geometry_for_layer(None, viewport)
-    rough = Box(math.floor(ink.x), math.floor(ink.y), raster.even(ink.width), raster.even(ink.height)).grown(24)
-    covered = raster.render(Drawing(rough, paint)).getchannel("A").getbbox()
-    if not covered:
+    box = covered_box(Drawing(Box(ink.x, ink.y, ink.width, ink.height).grown(24), paint))
+    if not box:
         raise SourceError(f"{name} draws nothing")
-    left, top, right, bottom = covered
-    return Box(rough.x + left, rough.y + top, raster.even(right - left), raster.even(bottom - top))
+    return box
