@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Seconds by which a time may be missed: six frames of 1/60 s must count as 0.1 s in spite of rounding.
+constexpr float kTimeTolerance = 1e-5f;
+
 /// Something that a node does over time; see Actions.h for the ready-made ones. An action can be run again after it
 /// ended, and `clone` gives a fresh copy for another node. A callback inside an action may stop it, restart it or
 /// remove its node.

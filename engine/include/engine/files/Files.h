@@ -35,7 +35,7 @@ public:
 
     std::optional<std::string> read(std::string_view name) const;
 
-    /// A ".json" file as an autoreleased tree; null when it is missing, malformed or no JSON object.
+    /// A ".json" file as an autoreleased tree; null, and reported as missing, when it is absent or no JSON object.
     Dictionary* dictionaryFromFile(std::string_view name) const;
 
     /// How many files were read so far; shows whether a stretch of play touches the disk.

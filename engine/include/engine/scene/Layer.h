@@ -38,7 +38,9 @@ public:
     void onExit() override;
 
 private:
+    void setOnStage(bool onStage);
     void updateTouchListening();
+    void updateKeyListening();
 
     TouchMode m_touchMode = TouchMode::Observe;
     int m_touchPriority = 0;

@@ -141,7 +141,7 @@ public:
     }
 
     int getZOrder() const { return m_zOrder; }
-    /// Moves the node behind no sibling of that z-order.
+    /// Puts the node in front of the siblings that have the same z-order.
     void setZOrder(int zOrder);
 
     int getTag() const { return m_tag; }
@@ -212,7 +212,8 @@ protected:
 private:
     Node* findChild(int tag) const;
     void insertInOrder(Ref<Node> child);
-    void inheritTint();
+    void eraseChild(const Node* child);
+    void inheritTint(bool fromParent);
     void setSubtreePaused(bool paused);
     Activity& activity();
 

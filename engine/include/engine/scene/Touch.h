@@ -11,9 +11,10 @@ struct Touch {
 };
 
 /// How a layer listens to touches. All claiming layers are asked before any observing one is told; within each kind a
-/// lower priority number comes first, and among equals the layer that began to listen last.
+/// lower priority number comes first, and among equals the layer that began to listen last. A layer that
+/// heard a touch begin always hears it end: as cancelled, if it has stopped listening meanwhile.
 enum class TouchMode {
-    Observe,         ///< Told every event of every finger that nobody swallowed.
+    Observe,         ///< Told of every touch that nobody swallowed.
     Claim,           ///< Told the rest of a touch only if `onTouchBegan` returned true.
     ClaimAndSwallow, ///< Likewise, and nobody after it hears of that touch.
 };

@@ -28,7 +28,9 @@ public:
     void onExit() override;
 
 protected:
-    bool isTracking() const { return m_tracking; }
+    /// A touch can outlast its tracking, when touch handling was switched off and on in between.
+    bool isTracking() const { return m_finger.has_value(); }
+    bool isTracking(const Touch& touch) const { return m_finger == touch.id; }
 
     /// Stops tracking, releases the pressed item without activating it, and returns it (null when there is none).
     Ref<MenuItem> endTracking();
@@ -39,7 +41,7 @@ private:
     void press(MenuItem* item);
 
     Ref<MenuItem> m_pressed;
-    bool m_tracking = false;
+    std::optional<int> m_finger;
 };
 
 } // namespace engine

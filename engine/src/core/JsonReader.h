@@ -1,0 +1,13 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// jsoncpp's parser without its exceptions. Comments are accepted; anything after the value is not.
+std::optional<Json::Value> readJson(std::string_view text);
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/files/Files.h"
+
+#include "engine/core/Diagnostics.h"
+#include "engine/core/Json.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+std::string withTrailingSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
+
+bool isThere(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+class FileDescriptor {
+public:
+    FileDescriptor(const std::string& path, int flags) : m_number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_number >= 0)
+            ::close(m_number);
+    }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(m_number, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR)
+                return false;
+            bytes.remove_prefix(written < 0 ? 0 : written);
+        }
+        return true;
+    }
+
+    bool sync() const { return ::fsync(m_number) == 0; }
+
+private:
+    int m_number;
+};
+
+} // namespace
+
+Files& Files::instance() {
+    static auto* files = new Files;
+    return *files;
+}
+
+void Files::setResourceRoot(std::string folder) {
+    m_resourceRoot = withTrailingSlash(std::move(folder));
+}
+
+void Files::setWritablePath(std::string folder) {
+    m_writablePath = withTrailingSlash(std::move(folder));
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    if (name.empty())
+        return {};
+    const auto existing = [name](std::string folder) {
+        folder += name;
+        return isThere(folder) ? folder : std::string();
+    };
+    if (name.starts_with('/'))
+        return existing({});
+    for (const std::string& folder : m_resolutionFolders) {
+        auto path = existing(withTrailingSlash(folder.starts_with('/') ? folder : m_resourceRoot + folder));
+        if (!path.empty())
+            return path;
+    }
+    return existing(m_resourceRoot);
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    ++m_readCount;
+    return readFile(fullPath(name));
+}
+
+Dictionary* Files::dictionaryFromFile(std::string_view name) const {
+    const auto content = name.ends_with(".json") ? read(name) : std::nullopt;
+    const Ref<Object> tree = content ? parseJson(*content) : nullptr;
+    auto* dictionary = dynamic_cast<Dictionary*>(tree.get());
+    if (dictionary)
+        dictionary->autorelease();
+    else
+        diagnostics::reportMissing(Missing::File, name);
+    return dictionary;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string content(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return content;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".new";
+    const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.write(content) || !file.sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself is only safe from a power cut once the folder is synced; not every file system can.
+    FileDescriptor(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    return true;
+}
+
+} // namespace engine
