@@ -31,8 +31,10 @@ def built_pictures(folder, patterns):
                 yield path.name, Image.open(path).convert("RGBA")
             continue
         sheet = Image.open(path)
+        density = sheet.width / json.loads(table.read_text())["size"][0]
         for name, frame in frames.items():
             if matches(name) or matches(path.name):
+                frame = {key: [round(length * density) for length in lengths] for key, lengths in frame.items()}
                 x, y, width, height = frame["rect"]
                 picture = Image.new("RGBA", frame["source"])
                 picture.paste(sheet.crop((x, y, x + width, y + height)), frame["offset"])

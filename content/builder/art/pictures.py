@@ -7,6 +7,7 @@ from . import drawing, raster
 
 @kind("pictures")
 def _picture(name, entry, sources):
-    if not name.endswith(".png"):
-        raise SourceError("a picture's name ends in .png")
-    return {name: raster.encode_png(raster.render(drawing.load(entry, sources)))}
+    if not name.endswith((".png", ".jpg")):
+        raise SourceError("a picture's name ends in .png or .jpg")
+    picture = raster.render(drawing.load(entry, sources))
+    return {name: raster.encode_png(picture) if name.endswith(".png") else raster.encode_jpeg(picture)}

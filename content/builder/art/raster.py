@@ -54,6 +54,12 @@ def encode_png(picture):
     return data.getvalue()
 
 
+def encode_jpeg(picture):
+    data = io.BytesIO()
+    picture.convert("RGB").save(data, "JPEG", quality=92)
+    return data.getvalue()
+
+
 def device_size(context):
     context.save()
     context.identity_matrix()
