@@ -68,8 +68,10 @@ def _platform(name, config, x, y, length, scope):
 def _clipped(whole):
     def paint(context):
         context.save()
+        context.set_antialias(cairo.ANTIALIAS_NONE)  # A soft edge would show as a seam between neighbours.
         context.rectangle(*whole.box)
         context.clip()
+        context.set_antialias(cairo.ANTIALIAS_DEFAULT)
         whole.paint(context)
         context.restore()
 
