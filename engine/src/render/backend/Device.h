@@ -8,6 +8,9 @@
 
 namespace engine::gfx {
 
+/// Ignoring them lets a test take the paths that the plainest drivers need.
+enum class Extensions { Use, Ignore };
+
 enum class Depth { Bits32, Bits16 };
 
 /// The seam beneath all drawing. Everything above it (sizes, layout, batching, culling, the record of misses) works
@@ -37,7 +40,7 @@ public:
 
 /// Draws with the OpenGL ES 2 context that is current; null when its shaders cannot be built. What it creates belongs
 /// to that context and ends with it.
-std::unique_ptr<Device> makeGlesDevice();
+std::unique_ptr<Device> makeGlesDevice(Extensions extensions = Extensions::Use);
 
 /// Draws nothing and needs no context.
 std::unique_ptr<Device> makeNullDevice();

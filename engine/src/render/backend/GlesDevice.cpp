@@ -33,9 +33,9 @@ GLuint makeIndexBuffer() {
 /// a cache of our own would save nothing, and could only fall out of step with other users of the context.
 class GlesDevice final : public Device {
 public:
-    GlesDevice(GlesProgram plain, GlesProgram wrapping)
+    GlesDevice(GlesProgram plain, GlesProgram wrapping, Extensions extensions)
         : m_plain(plain), m_wrapping(wrapping), m_indices(makeIndexBuffer()),
-          m_repeatsAnySize(hasExtension("GL_OES_texture_npot")) {
+          m_repeatsAnySize(extensions == Extensions::Use && hasExtension("GL_OES_texture_npot")) {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSide);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_DITHER);
@@ -146,12 +146,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<Device> makeGlesDevice() {
+std::unique_ptr<Device> makeGlesDevice(Extensions extensions) {
     const auto plain = GlesProgram::build(GlesProgram::Wrapping::ByDevice);
     const auto wrapping = GlesProgram::build(GlesProgram::Wrapping::ByShader);
     if (!plain || !wrapping)
         return nullptr;
-    return std::make_unique<GlesDevice>(*plain, *wrapping);
+    return std::make_unique<GlesDevice>(*plain, *wrapping, extensions);
 }
 
 } // namespace engine::gfx

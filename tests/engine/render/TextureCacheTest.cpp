@@ -1,0 +1,92 @@
+#include "engine/render/TextureCache.h"
+#include "engine/files/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "support/DrawingTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Runs with drawing on and off, which must make no difference above the device.
+struct TextureCacheTest : DrawingTest, testing::WithParamInterface<bool> {
+    void SetUp() override { start(GetParam()); }
+
+    TextureCache& textures = TextureCache::instance();
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+};
+
+TEST_P(TextureCacheTest, APictureIsReadOnceAndHasItsSize) {
+    writePicture(files.path("photo.jpg"), 30, 18, quarters(30, 18));
+    writePicture(files.path("wide.png"), 300, 2, quarters(300, 2));
+    EXPECT_EQ(put(Sprite::create(files.path("photo.jpg")))->getContentSize(), Size(15, 9));
+    EXPECT_EQ(put(Sprite::create("wide.png"))->getContentSize(), Size(150, 1));
+
+    const int reads = Files::instance().getReadCount();
+    put(Sprite::create("wide.png"));
+    host::draw();
+    EXPECT_EQ(Files::instance().getReadCount(), reads);
+    EXPECT_EQ(statistics().drawCalls, 2);
+}
+
+TEST_P(TextureCacheTest, WhatIsMissingOrDamagedIsReportedOnceAndDrawsNothing) {
+    const std::string whole = *readFile(files.path("quarters.png"));
+    files.write("cut.png", whole.substr(0, whole.size() / 2));
+    files.write("empty.png", "");
+    files.write("bad.json", R"({"size": [0, 0], "frames": {}})");
+
+    EXPECT_EQ(Sprite::tryCreate("optional.png"), nullptr);
+    for (const char* file : {"absent.png", "cut.png", "empty.png", "absent.png"})
+        put(Sprite::create(file))->setTextureRect({0, 0, 10, 10});
+    put(Sprite::createWithSpriteFrameName("nobody.png"));
+    EXPECT_FALSE(frames.addSpriteFrames("bad.json", "white.png"));
+    host::draw();
+
+    EXPECT_EQ(statistics().quads, 0);
+    EXPECT_THAT(diagnostics::misses(), ElementsAre("picture absent.png", "picture cut.png", "picture empty.png",
+                                                   "frame nobody.png", "file bad.json"));
+}
+
+TEST_P(TextureCacheTest, PurgingKeepsWhatIsInUse) {
+    files.write("used.json", R"({"size": [20, 20], "frames": {"a": {"rect": [0,0,4,4]}, "b": {"rect": [4,0,4,4]}}})");
+    files.write("idle.json", R"({"size": [40, 40], "frames": {"c": {"rect": [0,0,4,4]}}})");
+    frames.addSpriteFrames("used.json", "white.png");
+    frames.addSpriteFrames("idle.json", "quarters.png");
+    put(Sprite::createWithSpriteFrameName("a"));
+
+    frames.removeUnusedSpriteFrames();
+    textures.removeUnusedTextures();
+    EXPECT_TRUE(frames.findFrame("b") && textures.find("white.png"));
+    EXPECT_FALSE(frames.findFrame("c") || textures.find("quarters.png"));
+
+    frames.addSpriteFrames("idle.json", "quarters.png");
+    EXPECT_TRUE(frames.findFrame("c"));
+}
+
+TEST_P(TextureCacheTest, BackgroundLoadsAnswerInOrderInLaterFrames) {
+    std::vector<float> widths;
+    const auto note = [&](Texture* texture) { widths.push_back(texture ? texture->getPixelSize().width : -1); };
+    textures.addImage("white.png");
+    for (const char* file : {"quarters.png", "absent.png", "white.png"})
+        textures.addImageAsync(file, note);
+    EXPECT_TRUE(widths.empty());
+
+    const int reads = Files::instance().getReadCount();
+    advance(0.2f);
+    EXPECT_THAT(widths, ElementsAre(40, -1, 20));
+    EXPECT_EQ(Files::instance().getReadCount(), reads) << "decoded again on the engine's thread";
+    EXPECT_THAT(diagnostics::misses(), ElementsAre("picture absent.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawingOffAndOn, TextureCacheTest, testing::Bool());
+
+using PixelFormatTest = DrawingTest;
+
+TEST_F(PixelFormatTest, SixteenBitsKeepFourOfEachChannel) {
+    writePicture(files.path("odd.png"), 9, 9, [](int, int) { return 0x1A80E6FF; });
+    put(Sprite::createWithTexture(TextureCache::instance().addImage("odd.png", PixelFormat::RGBA4444)));
+    draw();
+    EXPECT_THAT(colorAt({4, 0.5f}), IsColor(0x2288EE));
+}
+
+} // namespace
