@@ -77,7 +77,7 @@ class _Ledger:
         self._present = {path.name for path in output.iterdir()}
         code = Path(__file__).parent
         self._code = {
-            package: [self._file_digest(str(path)) for path in sorted((code / package).glob("*.py"))]
+            package: [self._file_digest(path) for path in sorted([*code.glob("*.py"), *code.glob(f"{package}/*.py")])]
             for package in registry.PACKAGES
         }
         try:
