@@ -71,12 +71,13 @@ def _contact(arguments):
 
 
 def _preview(arguments):
-    """draw FILE.svg, FILE.svg#ID, FILE.svg#GLOB, a drawing in JSON or a file of named ones, without building"""
+    """draw FILE.svg, FILE.svg#GLOB, a drawing in JSON or a file of named ones, without building"""
     from . import review
 
     sources = Sources([Path.cwd(), CONTENT / "art"])
     drawings = [json.loads(text) if text.startswith("{") else text for text in arguments.drawings]
-    review.contact_sheet(review.previews(drawings, sources, arguments.zoom), arguments.background).save(arguments.output)
+    pictures = review.previews(drawings, sources, arguments.zoom)
+    review.contact_sheet(pictures, arguments.background).save(arguments.output)
 
 
 def _motions(arguments):

@@ -4,6 +4,7 @@ import fcntl
 import fnmatch
 import hashlib
 import json
+import os
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
@@ -42,7 +43,7 @@ def _run_all(jobs, ledger):
         return errors
     # The slow kinds start first, so that no core is left with one of them at the end.
     jobs = sorted(jobs, key=lambda job: registry.kinds()[job.section].package != "sound")
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(min(len(jobs), os.cpu_count())) as pool:
         for job, future in [(job, pool.submit(_run, job)) for job in jobs]:
             try:
                 ledger.record(job, *future.result())

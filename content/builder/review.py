@@ -51,7 +51,8 @@ def previews(entries, sources, zoom):
         variants = [entry]
         if isinstance(entry, str) and "#" in entry:
             file, pattern = entry.split("#")
-            variants = [f"{file}#{name}" for name in fnmatch.filter(svg.drawing_ids(sources.find(file), pattern), pattern)]
+            names = fnmatch.filter(svg.drawing_ids(sources.find(file), pattern), pattern)
+            variants = [f"{file}#{name}" for name in names]
         for variant in variants:
             caption = variant.replace("#", "/").split("/")[-1] if isinstance(variant, str) else ""
             yield caption, raster.render(drawing.load({"draw": variant, "scale": zoom}, sources))

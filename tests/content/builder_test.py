@@ -79,7 +79,8 @@ class Pipeline(BuilderTest):
         for message, entry in cases.items():
             for attempt in range(2):
                 with self.subTest(message, attempt=attempt):
-                    self.assertRaisesRegex(SourceError, f"manifest.json.*{message}", self.build, pictures={"a.png": entry})
+                    with self.assertRaisesRegex(SourceError, f"manifest.json.*{message}"):
+                        self.build(pictures={"a.png": entry})
 
     def test_a_name_made_twice_fails_and_the_survivor_is_remade(self):
         self.build(pictures={"a.png": "shapes.svg#tile"})
@@ -92,7 +93,10 @@ class Pipeline(BuilderTest):
 
 class Art(BuilderTest):
     def test_layers_are_placed_recoloured_and_flipped(self):
-        layers = [{"svg": "shapes.svg#tile", "at": [-20, -20], "anchor": [0, 0]}, {"svg": "shapes.svg#clock", "flip": "x"}]
+        layers = [
+            {"svg": "shapes.svg#tile", "at": [-20, -20], "anchor": [0, 0]},
+            {"svg": "shapes.svg#clock", "flip": "x"},
+        ]
         self.build(pictures={"a.png": {"layers": layers, "size": [40, 40], "recolor": {"#F00": "#0f0"}}})
         picture = self.picture("a.png")
         self.assertEqual([picture.getpixel(at) for at in ((0, 0), (9, 9), (8, 20))], [GREEN, GREEN, BLUE])
@@ -132,7 +136,8 @@ class Art(BuilderTest):
         self.assertEqual(len({glyph["xadvance"] for glyph in glyphs}), 1)
         alpha = Image.open(self.output / "f.png").getchannel("A")
         for glyph in glyphs:
-            ink = alpha.crop((glyph["x"], glyph["y"], glyph["x"] + glyph["width"], glyph["y"] + glyph["height"])).getbbox()
+            x, y = glyph["x"], glyph["y"]
+            ink = alpha.crop((x, y, x + glyph["width"], y + glyph["height"])).getbbox()
             self.assertAlmostEqual(glyph["yoffset"] + ink[3], common["base"], delta=2)
 
 

@@ -139,5 +139,7 @@ def _buttons(name, entry, sources):
     """NAME.png and NAME-pressed.png, and NAME-disabled.png when it is asked for."""
     entry = dict(entry)
     looks = {"": "normal", "-pressed": "pressed"} | ({"-disabled": "disabled"} if entry.pop("disabled", False) else {})
-    pictures = {suffix: raster.render(drawing.load({**entry, "state": state}, sources)) for suffix, state in looks.items()}
-    return {f"{name}{suffix}.png": raster.encode_png(picture) for suffix, picture in pictures.items()}
+    return {
+        f"{name}{suffix}.png": raster.encode_png(raster.render(drawing.load({**entry, "state": state}, sources)))
+        for suffix, state in looks.items()
+    }

@@ -18,10 +18,11 @@ class Font(NamedTuple):
     path: str
 
 
+_FOLDER = "/usr/share/fonts"
 FONTS = {
-    "display": Font("Cherry Bomb", cairo.FONT_WEIGHT_NORMAL, "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf"),
-    "text": Font("Quicksand", cairo.FONT_WEIGHT_BOLD, "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"),
-    "fallback": Font("WenQuanYi Micro Hei", cairo.FONT_WEIGHT_NORMAL, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"),
+    "display": Font("Cherry Bomb", cairo.FONT_WEIGHT_NORMAL, f"{_FOLDER}/opentype/cherrybomb/CherryBomb-Regular.otf"),
+    "text": Font("Quicksand", cairo.FONT_WEIGHT_BOLD, f"{_FOLDER}/truetype/quicksand/Quicksand-Bold.ttf"),
+    "fallback": Font("WenQuanYi Micro Hei", cairo.FONT_WEIGHT_NORMAL, f"{_FOLDER}/truetype/wqy/wqy-microhei.ttc"),
 }
 FILLS = {
     "gold": ["#fff3a0", "#ffd34e", "#ffa726"],

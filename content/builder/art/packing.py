@@ -20,7 +20,7 @@ def trim(picture):
 
 
 def pack(pictures):
-    """Takes {name: picture}, all of even size; gives the sheet and {name: [x, y, w, h]}. Equal pictures share a place."""
+    """Gives the sheet and {name: [x, y, w, h]} for {name: picture of even size}. Equal pictures share a place."""
     keys = {name: (picture.size, picture.tobytes()) for name, picture in pictures.items()}
     distinct = {keys[name]: picture for name, picture in pictures.items()}
     order = sorted(distinct, key=lambda key: (-key[0][1], -key[0][0]))

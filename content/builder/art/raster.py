@@ -130,7 +130,10 @@ def _filtered(drawing, change, margin=0):
 
 
 def _gray(drawing, amount):
-    return _filtered(drawing, lambda picture, _: Image.blend(picture, picture.convert("LA").convert("RGBA"), float(amount)))
+    def change(picture, _):
+        return Image.blend(picture, picture.convert("LA").convert("RGBA"), float(amount))
+
+    return _filtered(drawing, change)
 
 
 def _glow(drawing, glow):

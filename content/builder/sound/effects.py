@@ -56,5 +56,6 @@ def _play(layer, output):
     voice = f"channel {score.DRUM_CHANNEL}" if instrument == "drums" else f"program {instrument}"
     tempo = round(15 / layer.get("step", 0.06))
     source = output.with_suffix(".abc")
-    source.write_text(f"X:1\nM:none\nL:1/16\nQ:1/4={tempo}\nK:C\n%%MIDI {voice}\n%%MIDI chordattack 0\n{layer['notes']}\n")
+    header = f"X:1\nM:none\nL:1/16\nQ:1/4={tempo}\nK:C\n%%MIDI {voice}\n%%MIDI chordattack 0\n"
+    source.write_text(header + layer["notes"] + "\n")
     score.perform(source, output)
