@@ -31,7 +31,7 @@ CRANE = {
     },
     "motions": {
         "run": {"frames": 8, "loop": True, "tracks": {"mast": "0:0 4:30,6,-8", "arm": "2:-40 6:50"}},
-        "attack": {"like": "run", "frames": 16, "tracks": {"arm": "0:0 2:10 14:700"}, "show": {"lamp": "0:on 5:off 9:on"}},
+        "attack": {"like": "run", "frames": 16, "tracks": {"arm": "0:0 2:100 8:400 14:700 16:800"}, "show": {"lamp": "0:on 5:off 9:on"}},
     },
     "skins": [{}, {"colors": {"light": "#0f0"}}],
 }
