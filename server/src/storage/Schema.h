@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+class Database;
+
+/// Creates the tables in an empty database. Returns why the database cannot be used, or nothing.
+std::string prepareSchema(Database& database);
+
+} // namespace server
