@@ -92,6 +92,8 @@ void compareWithBareLoop(benchmark::State& state) {
     replay.draw();
     if (Renderer::instance().readPixels().rgba != enginePicture.rgba)
         return state.SkipWithError("the bare loop does not draw the same picture");
+    // The software driver compiles code, with many allocations, the first time that it changes between the two.
+    playFrame();
 
     double engineSeconds = 0;
     double bareSeconds = 0;

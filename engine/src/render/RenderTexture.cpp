@@ -1,21 +1,11 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/render/Renderer.h"
-#include "render/backend/DeviceTexture.h"
-#include "render/backend/Graphics.h"
+#include "render/PaintedTexture.h"
 
 namespace engine {
 
-RenderTexture::RenderTexture(Size size) {
-    // As many pixels as it will cover in the window, so that text drawn into it stays sharp.
-    const Size wanted = size * Renderer::instance().getPixelsPerUnit();
-    const auto fit = [](float side) {
-        return std::clamp(int(std::lround(side)), 1, gfx::Graphics::shared().device().maxTextureSide());
-    };
-    const int width = fit(wanted.width);
-    const int height = fit(wanted.height);
-    auto pixels = std::make_unique<gfx::DeviceTexture>([=] { return gfx::Bitmap(width, height); });
-    setTexture(makeRef<Texture>(std::move(pixels), Size(float(width), float(height)), size));
+RenderTexture::RenderTexture(Size size) : m_picture(makeRef<PaintedTexture>(size)) {
+    setTexture(m_picture);
 }
 
 RenderTexture* RenderTexture::create(Size size) {
@@ -23,12 +13,11 @@ RenderTexture* RenderTexture::create(Size size) {
 }
 
 void RenderTexture::paint(Node& node) {
-    if (Texture* texture = getTexture())
-        Renderer::instance().paintInto(*texture, node);
+    m_picture->paint(node);
 }
 
 void RenderTexture::draw(Renderer& renderer, const Transform& toWorld) {
-    Sprite::draw(renderer, renderer.snappedToPixels(toWorld, {0, getContentSize().height}));
+    drawSharply(renderer, toWorld);
 }
 
 } // namespace engine

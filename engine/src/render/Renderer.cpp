@@ -30,7 +30,7 @@ gfx::PixelRect toPixels(const Rect& rect) {
 }
 
 gfx::Bitmap readWindow(Size pixels) {
-    gfx::Bitmap bitmap = graphics().device().read(0, int(pixels.width), int(pixels.height));
+    gfx::Bitmap bitmap = graphics().device().readWindow(int(pixels.width), int(pixels.height));
     bitmap.flipRows();
     // A window is opaque, whatever blending has left in its alpha channel.
     for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += gfx::Bitmap::kBytesPerPixel)
@@ -64,7 +64,6 @@ void Renderer::reload() {
 }
 
 void Renderer::beginFrame(const View& view) {
-    graphics().savePaintedTextures();
     m_frameSize = view.getFrameSize();
     m_batcher.setWindow({0, toPixels(view.getViewport()), view.getDesignSize().width, view.getDesignSize().height});
     m_batcher.takeCounts();
@@ -85,13 +84,29 @@ void Renderer::popClip() {
     m_batcher.pop();
 }
 
-void Renderer::paintInto(Texture& texture, Node& node) {
-    gfx::DeviceTexture& pixels = *texture.m_pixels;
-    const gfx::PixelRect viewport = toPixels({{}, texture.getPixelSize()});
-    const Size size = texture.getContentSize();
-    m_batcher.pushSurface({pixels.targetToPaint(viewport), viewport, size.width, size.height, true});
+std::vector<Renderer::Stroke> Renderer::capture(Node& node, const gfx::Surface& surface) {
+    std::vector<Stroke> strokes;
+    m_batcher.pushSurface(surface);
+    m_captured = &strokes;
     node.visit(*this, {});
+    m_captured = nullptr;
     m_batcher.pop();
+    return strokes;
+}
+
+void Renderer::replay(const std::vector<Stroke>& strokes, const gfx::Surface& surface) {
+    const std::optional<Blend> forced = forceBlend(std::nullopt);
+    m_batcher.pushSurface(surface);
+    for (auto stroke = strokes.begin(); stroke != strokes.end();) {
+        const Rect& clip = stroke->clip;
+        pushClip(clip);
+        do {
+            drawQuad({stroke->texture, stroke->tint, stroke->blend}, stroke->toWorld, stroke->place, stroke->source);
+        } while (++stroke != strokes.end() && stroke->clip == clip);
+        popClip();
+    }
+    m_batcher.pop();
+    forceBlend(forced);
 }
 
 void Renderer::drawQuad(const Brush& brush, const Transform& toWorld, const Rect& place, const Rect& source) {
@@ -113,6 +128,12 @@ void Renderer::drawQuad(const Brush& brush, const Transform& toWorld, const Rect
         return;
 
     const Blend blend = m_forcedBlend.value_or(brush.blend);
+    if (m_captured) {
+        const auto& seen = m_batcher.visible();
+        const Rect clip(seen.left, seen.bottom, seen.right - seen.left, seen.top - seen.bottom);
+        m_captured->push_back({&texture, brush.tint, blend, toWorld, place, source, clip});
+        return;
+    }
     m_batcher.add({texture.m_pixels->name(), kBlendValues[int(blend.source)], kBlendValues[int(blend.destination)],
                    texture.m_repeatsX, texture.m_repeatsY},
                   quad);

@@ -96,4 +96,10 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     renderer.drawQuad({m_texture, tintOf(*this), m_blend}, toWorld, place, source);
 }
 
+void Sprite::drawSharply(Renderer& renderer, const Transform& toWorld) {
+    if (m_texture)
+        m_texture->setPixelsPerUnit(renderer.getPixelsPerUnit());
+    Sprite::draw(renderer, renderer.snappedToPixels(toWorld, {0, getContentSize().height}));
+}
+
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/text/Label.h"
 
-#include "engine/render/Renderer.h"
 #include "text/Fonts.h"
 #include "text/TextTexture.h"
 
@@ -53,8 +52,7 @@ void Label::layOut() {
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWorld) {
-    m_picture->setPixelsPerUnit(renderer.getPixelsPerUnit());
-    Sprite::draw(renderer, renderer.snappedToPixels(toWorld, {0, getContentSize().height}));
+    drawSharply(renderer, toWorld);
 }
 
 } // namespace engine

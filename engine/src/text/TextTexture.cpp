@@ -9,7 +9,7 @@ namespace engine::text {
 TextTexture::TextTexture(TextLayout layout)
     : Texture(std::make_unique<gfx::DeviceTexture>([this] { return render(); }), {}, {layout.width(), layout.height()}),
       m_layout(std::move(layout)) {
-    setPixelsPerUnit(Renderer::instance().getPixelsPerUnit());
+    TextTexture::setPixelsPerUnit(Renderer::instance().getPixelsPerUnit());
 }
 
 void TextTexture::setPixelsPerUnit(float pixelsPerUnit) {

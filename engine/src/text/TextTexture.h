@@ -12,7 +12,7 @@ public:
     explicit TextTexture(TextLayout layout);
 
     const TextLayout& layout() const { return m_layout; }
-    void setPixelsPerUnit(float pixelsPerUnit);
+    void setPixelsPerUnit(float pixelsPerUnit) override;
 
 private:
     gfx::Bitmap render() const;

@@ -77,7 +77,7 @@ TEST_F(RendererTest, EveryKindOfTextureComesBackAfterALostContext) {
     put(Label::create("Hello", "", 14), {0, 40});
     put(RenderTexture::create({20, 20}), {60, 0})->paint(*Sprite::create("quarters.png"));
     draw();
-    ASSERT_EQ(statistics().drawCalls, 4);
+    ASSERT_EQ(statistics().culledQuads, 0);
     const Screenshot before = shot;
 
     context->recreate();
@@ -85,6 +85,24 @@ TEST_F(RendererTest, EveryKindOfTextureComesBackAfterALostContext) {
     draw();
     EXPECT_TRUE(shot.rgba == before.rgba);
     EXPECT_THAT(colorAt({65, 5}), IsColor(kGreen));
+}
+
+using LateDrawingTest = BlindTest;
+
+TEST_F(LateDrawingTest, WhatWasMadeWithDrawingOffShowsOnceItIsOn) {
+    RenderTexture* inner = RenderTexture::create({20, 20});
+    inner->setPosition({10, 10});
+    inner->paint(*Sprite::create("quarters.png"));
+    put(RenderTexture::create({20, 20}))->paint(*inner);
+    put(Label::create("Hello", "", 14), {0, 40});
+    host::draw();
+
+    context.emplace(240, 160);
+    Renderer::instance().open(true);
+    Renderer::instance().reload();
+    draw();
+    EXPECT_GT(inkBounds().maxY(), 50);
+    EXPECT_THAT(colorAt({5, 5}), IsColor(kGreen));
 }
 
 TEST_F(RendererTest, AScreenshotIsAPictureOfTheWindow) {

@@ -4,8 +4,11 @@
 
 namespace engine {
 
+class PaintedTexture;
+
 /// An off-screen picture, transparent at first, that nodes can be drawn into; as a sprite it shows the result. What
-/// was drawn survives a reload of the renderer.
+/// was drawn survives a reload of the renderer, and stays sharp when the window grows, because every quad is kept:
+/// it is for pictures that are painted once, not in every frame.
 class RenderTexture : public Sprite {
 public:
     /// The size is in design units.
@@ -17,6 +20,9 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    Ref<PaintedTexture> m_picture;
 };
 
 } // namespace engine

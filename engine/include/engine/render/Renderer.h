@@ -15,6 +15,7 @@ class View;
 namespace gfx {
 class QuadBatcher;
 struct DrawCall;
+struct Surface;
 } // namespace gfx
 
 /// Pixels read back: RGBA, rows from the top.
@@ -32,6 +33,15 @@ public:
         int drawCalls = 0;
         int quads = 0;
         int culledQuads = 0;
+    };
+
+    /// One call of `drawQuad`, kept for later.
+    struct Stroke {
+        Ref<Texture> texture;
+        Tint tint;
+        Blend blend;
+        Transform toWorld;
+        Rect place, source, clip;
     };
 
     static Renderer& instance();
@@ -57,8 +67,9 @@ public:
     /// A plain rectangle of the window.
     void fillRect(const Rect& windowRect, Color3 color, std::uint8_t opacity);
 
-    /// Draws a node into a texture instead of the window.
-    void paintInto(Texture& texture, Node& node);
+    /// The quads that the node would draw on the surface, without drawing them; and the drawing of them later.
+    std::vector<Stroke> capture(Node& node, const gfx::Surface& surface);
+    void replay(const std::vector<Stroke>& strokes, const gfx::Surface& surface);
 
     /// Sets a blending that overrules that of every brush, or none; returns what was set before.
     std::optional<Blend> forceBlend(std::optional<Blend> blend);
@@ -84,6 +95,7 @@ private:
     bool m_drawing = false;
     Size m_frameSize;
     std::optional<Blend> m_forcedBlend;
+    std::vector<Stroke>* m_captured = nullptr;
     Statistics m_statistics;
     Ref<Texture> m_white;
 };

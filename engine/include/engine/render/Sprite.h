@@ -42,6 +42,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    /// Draws a texture that is made to measure, with each of its texels on one pixel of the window.
+    void drawSharply(Renderer& renderer, const Transform& toWorld);
 
 private:
     friend class ProgressBar;

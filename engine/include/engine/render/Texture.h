@@ -32,6 +32,9 @@ public:
     /// What a texture rectangle shows beyond the picture's edges. Any size of picture can repeat.
     void setWrap(TextureWrap horizontal, TextureWrap vertical);
 
+    /// A texture that is drawn rather than loaded, such as a text, is made anew for this density.
+    virtual void setPixelsPerUnit(float /*pixelsPerUnit*/) {}
+
 protected:
     std::unique_ptr<gfx::DeviceTexture> m_pixels;
     Size m_pixelSize;

@@ -34,8 +34,8 @@ public:
 
     virtual void clearWindow() = 0;
     virtual void draw(const DrawState& state, std::span<const Quad> quads) = 0;
-    /// The target's rows in the order the device keeps them: row 0 first.
-    virtual Bitmap read(unsigned target, int width, int height) = 0;
+    /// The window's pixels, bottom row first.
+    virtual Bitmap readWindow(int width, int height) = 0;
 };
 
 /// Draws with the OpenGL ES 2 context that is current; null when its shaders cannot be built. What it creates belongs

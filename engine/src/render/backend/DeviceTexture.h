@@ -6,8 +6,8 @@
 
 namespace engine::gfx {
 
-/// Pixels on the drawing device, together with the means to make them again: a file to read, a text to draw, a copy
-/// kept in memory. That is all it takes for every kind of texture to outlive a lost context.
+/// Pixels on the drawing device, together with the means to make them again: a file to read, a text to draw, quads to
+/// paint. That is all it takes for every kind of texture to outlive a lost context.
 class DeviceTexture {
 public:
     using Source = std::function<Bitmap()>;
@@ -31,21 +31,18 @@ public:
     /// Drops the pixels; the source is asked again when they are next needed.
     void discard();
 
-    /// The target through which to draw into it. What is drawn becomes its source once the Graphics have saved it.
-    unsigned targetToPaint(const PixelRect& area);
+    /// Has something drawn into the texture each time that its pixels were made.
+    void setAfterUpload(std::function<void()> paint) { m_afterUpload = std::move(paint); }
 
 private:
     friend class Graphics;
 
     void uploadFromSource();
-    void restore();
-    void savePainting();
 
     Source m_source;
+    std::function<void()> m_afterUpload;
     Depth m_depth;
     unsigned m_name = 0;
-    unsigned m_target = 0; ///< Only while there is painting that has not been saved.
-    PixelRect m_paintedArea;
 };
 
 } // namespace engine::gfx

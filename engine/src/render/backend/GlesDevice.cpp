@@ -102,11 +102,10 @@ public:
         glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
     }
 
-    Bitmap read(unsigned target, int width, int height) override {
+    Bitmap readWindow(int width, int height) override {
         Bitmap bitmap(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
         return bitmap;
     }
 

@@ -2,6 +2,8 @@
 
 #include "render/backend/DeviceTexture.h"
 
+#include <utility>
+
 namespace engine::gfx {
 
 Graphics& Graphics::shared() {
@@ -17,15 +19,15 @@ Graphics::Graphics() {
 void Graphics::replaceDevice(std::unique_ptr<Device> device) {
     m_device = std::move(device);
     m_batcher.setDevice(*m_device);
-    m_painted.clear();
-    for (DeviceTexture* texture : m_textures)
-        texture->restore();
-}
 
-void Graphics::savePaintedTextures() {
-    for (DeviceTexture* texture : m_painted)
-        texture->savePainting();
-    m_painted.clear();
+    // The old numbers mean nothing to the new context. All are forgotten first, since one texture may be painted with
+    // another.
+    std::vector<DeviceTexture*> lost;
+    for (DeviceTexture* texture : m_textures)
+        if (std::exchange(texture->m_name, 0) != 0)
+            lost.push_back(texture);
+    for (DeviceTexture* texture : lost)
+        texture->name();
 }
 
 } // namespace engine::gfx

@@ -20,10 +20,6 @@ public:
     /// Moves to a new device, the old one's context being gone, and uploads the textures again.
     void replaceDevice(std::unique_ptr<Device> device);
 
-    /// Copies what was drawn into textures back to memory, where a lost context cannot take it. Reading pixels makes
-    /// the device catch up, so it is done once a frame rather than after each stroke.
-    void savePaintedTextures();
-
 private:
     friend class DeviceTexture;
 
@@ -32,7 +28,6 @@ private:
     std::unique_ptr<Device> m_device;
     QuadBatcher m_batcher;
     std::unordered_set<DeviceTexture*> m_textures;
-    std::unordered_set<DeviceTexture*> m_painted;
 };
 
 } // namespace engine::gfx

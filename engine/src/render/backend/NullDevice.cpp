@@ -14,7 +14,7 @@ public:
     void destroyTarget(unsigned) override {}
     void clearWindow() override {}
     void draw(const DrawState&, std::span<const Quad>) override {}
-    Bitmap read(unsigned, int width, int height) override { return {width, height}; }
+    Bitmap readWindow(int width, int height) override { return {width, height}; }
 
 private:
     unsigned m_lastName = 0;

@@ -31,6 +31,8 @@ public:
     void pushClip(const Box& box);
     void pop();
     const Surface& surface() const { return m_scopes.back().surface; }
+    /// What the surface and the clips leave to be seen.
+    const Box& visible() const { return m_scopes.back().visible; }
 
     /// False, and counted as culled, when no part of the quad could be seen.
     bool passesCulling(const Quad& quad) {
@@ -51,7 +53,7 @@ public:
     }
 
     void flush();
-    /// Must come before a texture is destroyed or drawn into.
+    /// Must come before a texture is destroyed.
     void flushIfUsing(unsigned texture);
 
     /// The counts since the last time they were taken.
