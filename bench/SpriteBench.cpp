@@ -85,15 +85,17 @@ double secondsFor(Work work) {
 
 /// The engine's frames and the bare ones take turns, so that whatever else the machine is doing slows both alike.
 void compareWithBareLoop(benchmark::State& state) {
-    for (int frame = 0; frame < kWarmUpFrames; ++frame)
-        playFrame();
+    playFrame();
     const BareReplay replay;
     const Screenshot enginePicture = Renderer::instance().readPixels();
     replay.draw();
     if (Renderer::instance().readPixels().rgba != enginePicture.rgba)
         return state.SkipWithError("the bare loop does not draw the same picture");
-    // The software driver compiles code, with many allocations, the first time that it changes between the two.
-    playFrame();
+    // The software driver compiles code for each new kind of frame that it meets, and allocates as it does so.
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        playFrame();
+        replay.draw();
+    }
 
     double engineSeconds = 0;
     double bareSeconds = 0;
