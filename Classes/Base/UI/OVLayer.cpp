@@ -60,9 +60,6 @@ void OVLayer::setMenu(OVMenu* menu) {
 
 void OVLayer::setTouchEnabled(bool enabled) {
     Layer::setTouchEnabled(enabled);
-    // The end of a drag under way will not be heard.
-    if (!enabled)
-        m_drag.reset();
     if (m_menu)
         m_menu->setTouchEnabled(enabled);
     for (engine::Layer* layer : m_linkedLayers)

@@ -28,14 +28,12 @@ bool OVMenu::onTouchBegan(const engine::Touch& touch) {
 }
 
 void OVMenu::onTouchEnded(const engine::Touch& touch) {
-    if (getSwallowTouchesEnabled()) {
-        Menu::onTouchEnded(touch);
-        return;
-    }
     const engine::Point travel = touch.location - m_touchDownPoint;
-    const engine::Ref<engine::MenuItem> item = endTracking();
-    if (item && std::abs(travel.x) < kDragDistance && std::abs(travel.y) < kDragDistance)
-        item->activate();
+    const bool isTap = std::abs(travel.x) < kDragDistance && std::abs(travel.y) < kDragDistance;
+    if (isTap || getSwallowTouchesEnabled())
+        Menu::onTouchEnded(touch);
+    else
+        Menu::onTouchCancelled(touch);
 }
 
 } // namespace ov
