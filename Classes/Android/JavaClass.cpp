@@ -126,7 +126,8 @@ bool JavaClass::call(const char* method, Arguments arguments) const {
 }
 
 std::optional<bool> JavaClass::callBool(const char* method, Arguments arguments) const {
-    return Call(*this, method, arguments, "Z").run(&JNIEnv::CallStaticBooleanMethodA);
+    const auto result = Call(*this, method, arguments, "Z").run(&JNIEnv::CallStaticBooleanMethodA);
+    return result ? std::optional(*result != JNI_FALSE) : std::nullopt;
 }
 
 std::optional<int> JavaClass::callInt(const char* method, Arguments arguments) const {
