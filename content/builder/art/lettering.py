@@ -61,7 +61,8 @@ class Style:
 
     def line(self, text):
         """One line that starts at the origin, on its base line; its box is what it covers."""
-        scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+        # Unbounded, because Cairo leaves out the letters that lie far outside a surface.
+        scratch = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
         scratch.select_font_face(self.font.family, cairo.FONT_SLANT_NORMAL, self.font.weight)
         options = cairo.FontOptions()
         options.set_hint_style(cairo.HINT_STYLE_NONE)
