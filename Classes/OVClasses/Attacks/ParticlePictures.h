@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+/// The particles of the player's attacks change their picture with every level.
+namespace ParticlePictures {
+
+int numberForLevel(int level);
+
+/// The sparks where an attack hits, and the trail of a shot.
+engine::Texture* contactForLevel(int level);
+engine::Texture* trailForLevel(int level);
+
+} // namespace ParticlePictures
