@@ -1,0 +1,140 @@
+#include "driver/Journey.h"
+
+#include "driver/Command.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace driver {
+namespace {
+
+const Command restart("restart", "closes the game and launches it again on the same data", [](Call&) {});
+
+const Command switchDevice("switch-device NAME",
+                           "closes the game and launches it on another player's device; the first is called main",
+                           [](Call& call) {
+                               require(call.word(0).find_first_of("/.") == std::string::npos,
+                                       "a device's name is a plain word");
+                           });
+
+const Command killGame("kill", "ends the game as kill -9 does and launches it again", [](Call& call) {
+    call.game.getClock().save();
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+});
+
+bool endsLaunch(const Step& step) {
+    return step.command == "restart" || step.command == "switch-device" || step.command == "kill";
+}
+
+/// The line being played, where the parent can still read it after a crash.
+volatile int& currentLine() {
+    static void* const page = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return *static_cast<int*>(page);
+}
+
+void requireNoProblems(support::Harness& game) {
+    const std::vector<std::string> problems = game.takeProblems();
+    require(problems.empty(), fmt::to_string(fmt::join(problems, "; ")));
+}
+
+} // namespace
+
+Journey::Journey(std::filesystem::path file, support::Harness::Setup setup, std::filesystem::path shotFolder)
+    : m_file(std::move(file)), m_setup(std::move(setup)), m_shotFolder(std::move(shotFolder)) {
+    m_setup.worldFolder = m_setup.options.dataDir;
+}
+
+bool Journey::play() {
+    if (!read())
+        return false;
+    for (Steps rest = m_steps; !rest.empty();) {
+        const auto end = std::ranges::find_if(rest, endsLaunch);
+        const Steps launch(rest.begin(), end == rest.end() ? end : end + 1);
+        if (!playInChild(launch))
+            return false;
+
+        if (const Step& last = launch.back(); last.command == "switch-device") {
+            const std::string& name = last.arguments.front();
+            m_setup.options.dataDir = name == "main" ? m_setup.worldFolder : m_setup.worldFolder / ("device-" + name);
+        }
+        ++m_setup.seed; // Or every launch would play the same run.
+        rest = rest.subspan(launch.size());
+    }
+    return true;
+}
+
+/// A slip in the last line should not wait for the whole journey to show.
+bool Journey::read() {
+    std::ifstream text(m_file);
+    if (!text) {
+        fmt::print(stderr, "{}: cannot be read\n", m_file.string());
+        return false;
+    }
+    m_steps = readScript(text);
+    return std::ranges::all_of(m_steps, [this](const Step& step) {
+        const auto found = Command::all().find(step.command);
+        if (found == Command::all().end())
+            report(step.line, fmt::format("there is no command \"{}\" (see --help)", step.command));
+        else if (!found->second->accepts(step.arguments.size()))
+            report(step.line, "write it as: " + found->second->getUsage());
+        else
+            return true;
+        return false;
+    });
+}
+
+bool Journey::playInChild(Steps steps) {
+    currentLine() = steps.front().line;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        std::exit(playLaunch(steps) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) {
+        report(currentLine(), std::strerror(errno));
+        return false;
+    }
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (WTERMSIG(status) == SIGKILL && steps.back().command == "kill" && currentLine() == steps.back().line)
+        return true;
+    report(currentLine(), fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+    return false;
+}
+
+bool Journey::playLaunch(Steps steps) {
+    std::string error;
+    const auto game = support::Harness::start(m_setup, error);
+    try {
+        require(game != nullptr, error);
+        game->launch();
+        game->step();
+        requireNoProblems(*game);
+        for (const Step& step : steps) {
+            currentLine() = step.line;
+            Call call(*game, step.arguments, m_shotFolder);
+            Command::all().at(step.command)->run(call);
+            requireNoProblems(*game);
+        }
+        return true;
+    } catch (const Failure& failure) {
+        report(currentLine(), failure.reason);
+        return false;
+    }
+}
+
+void Journey::report(int line, const std::string& message) const {
+    fmt::print(stderr, "{}:{}: {}\n", m_file.string(), line, message);
+}
+
+} // namespace driver

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver/Script.h"
+#include "support/Harness.h"
+
+#include <span>
+
+namespace driver {
+
+/// Plays a script. Each launch of the game is a child process, since a process gets only one Java VM and since `kill`
+/// must be real; the script goes on in a new one after `restart`, `kill` and `switch-device`.
+class Journey {
+public:
+    Journey(std::filesystem::path file, support::Harness::Setup setup, std::filesystem::path shotFolder);
+
+    /// False, after a message that names the line, when the journey fails.
+    bool play();
+
+private:
+    using Steps = std::span<const Step>;
+
+    bool read();
+    bool playInChild(Steps steps);
+    bool playLaunch(Steps steps);
+    void report(int line, const std::string& message) const;
+
+    std::filesystem::path m_file;
+    support::Harness::Setup m_setup;
+    std::filesystem::path m_shotFolder;
+    std::vector<Step> m_steps;
+};
+
+} // namespace driver
