@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <optional>
 #include <vector>
 
 namespace desktop {
@@ -22,6 +24,28 @@ CreateVm findVm(std::string& error) {
     return reinterpret_cast<CreateVm>(entry);
 }
 
+/// A starting VM adopts the environment's locale for the whole process. Under the player's, it might be unable to name
+/// a folder with an accent in it, and the game's printf might write decimal commas.
+class Utf8LocaleForJava {
+public:
+    Utf8LocaleForJava() {
+        if (const char* value = std::getenv("LC_ALL"))
+            m_before = value;
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+
+    ~Utf8LocaleForJava() {
+        if (m_before)
+            setenv("LC_ALL", m_before->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+        std::setlocale(LC_ALL, "C");
+    }
+
+private:
+    std::optional<std::string> m_before;
+};
+
 } // namespace
 
 JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, std::string>& properties,
@@ -34,6 +58,7 @@ JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, s
         "-XX:+UseSerialGC", // The Java part is small and mostly idle: a quick start matters more than speed.
         "-XX:TieredStopAtLevel=1",
         "-XX:-UsePerfData",
+        "-XX:+DisableAttachMechanism",
         "-Xms8m",
         "-Xmx192m", // Room to halve the largest sprite sheet.
         "-Xss8m",   // The VM caps the stack of the thread that starts it, which is the engine's.
@@ -52,6 +77,7 @@ JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, s
 
     JavaVMInitArgs arguments{
         .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
+    const Utf8LocaleForJava locale;
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (const jint result = createVm(&vm, &env, &arguments); result != JNI_OK) {

@@ -73,12 +73,13 @@ TEST_F(ProgramTest, RefusesWithOneClearLine) {
 
 TEST_F(ProgramTest, OpensAWindowKeepsItsDataPrivateAndClosesCleanly) {
     const VirtualDisplay display;
-    Process process(game({"DISPLAY=" + display.getName()}, {}));
+    const fs::path dataHome = m_home.getPath() / "公主";
+    Process process(game({"DISPLAY=" + display.getName(), "LC_ALL=C", "XDG_DATA_HOME=" + dataHome.string()}, {}));
     ASSERT_TRUE(display.perform({"search", "--sync", "--onlyvisible", "--name", "Quenfall"})) << process.getOutput();
 
     EXPECT_EQ(process.terminate(), 0) << process.getOutput();
-    EXPECT_EQ(fs::status(m_home.getPath() / "quenfall").permissions(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::exists(m_home.getPath() / "quenfall/server.db"));
+    EXPECT_EQ(fs::status(dataHome / "quenfall").permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(dataHome / "quenfall/device-id"));
 }
 
 TEST_F(ProgramTest, AClickOnTheTitleScreenChangesThePicture) {

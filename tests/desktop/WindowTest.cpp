@@ -34,6 +34,7 @@ public:
         auto* menu = engine::Menu::create();
         menu->addChild(button);
         addChild(menu);
+        setContentSize({}); // Or the keys would take the whole window for a text field, and avoid it.
         setTouchEnabled(true);
         setKeypadEnabled(true);
     }

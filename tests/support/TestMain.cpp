@@ -22,7 +22,7 @@ public:
         }
         while (!m_running.empty())
             finishOldest();
-        fmt::print("{} passed, {} failed\n", tests.test_to_run_count() - m_failures, m_failures);
+        fmt::print("{} passed, {} failed, {} skipped\n", m_passes, m_failures, m_skips);
         std::exit(m_failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 
@@ -47,7 +47,9 @@ private:
     void finishOldest() {
         Run& run = m_running.front();
         if (const int exitCode = run.process.wait(); exitCode == 0) {
-            fmt::print("ok      {}\n", run.name);
+            const bool skipped = run.process.getOutput().find("[  SKIPPED ]") != std::string::npos;
+            fmt::print("{:<8}{}\n", skipped ? "skipped" : "ok", run.name);
+            ++(skipped ? m_skips : m_passes);
         } else {
             fmt::print("FAILED  {} (exit code {})\n{}\n", run.name, exitCode, run.process.getOutput());
             ++m_failures;
@@ -57,7 +59,9 @@ private:
     }
 
     std::deque<Run> m_running;
+    int m_passes = 0;
     int m_failures = 0;
+    int m_skips = 0;
 };
 
 } // namespace
