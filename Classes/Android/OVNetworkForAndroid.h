@@ -28,6 +28,9 @@ public:
     /// The Java part cannot cancel.
     void stopAllHttpRequest() {}
 
+    /// The ring index that the next request will take.
+    int getNextIndex() const { return m_nextIndex; }
+
     void requestCallback(const OVJniCallbackArg& arg);
     void callRequestLambda(const std::string& text, ReplyKind kind, int index);
 
