@@ -1,0 +1,75 @@
+#include "DataManager/InGameQuestManager.h"
+
+#include "DataManager/RankingManager.h"
+#include "support/GameTest.h"
+
+#include <map>
+
+using enum InGameQuestType;
+
+namespace {
+
+class InGameQuestManagerTest : public GameTest {
+protected:
+    /// Every quest that can be drawn, with its target.
+    std::map<InGameQuestType, int> offered(int questNumber, DifficultyMode mode, int combo = 0) {
+        std::map<InGameQuestType, int> targets;
+        for (int draw = 0; draw < 400; ++draw) {
+            quests.createRandomQuest(questNumber, 0, mode, -1, combo, false);
+            EXPECT_FALSE(quests.questDescString().empty());
+            targets[quests.getType()] = quests.getTarget();
+        }
+        return targets;
+    }
+
+    InGameQuestManager quests;
+};
+
+} // namespace
+
+TEST_F(InGameQuestManagerTest, TargetsGrowUpToTheirCaps) {
+    const std::map<InGameQuestType, int> openers{{Distance, 180}, {Coins, 200}, {Gems, 4}, {Enemy, 15}, {Jump, 20}};
+    EXPECT_EQ(offered(0, DifficultyMode::Hell), openers);
+
+    const std::tuple<int, DifficultyMode, InGameQuestType, int> cases[] = {
+        {3, DifficultyMode::Normal, Coins, 480},    {20, DifficultyMode::Normal, Gems, 25},
+        {5, DifficultyMode::Normal, Distance, 420}, {6, DifficultyMode::Normal, UniqueEnemy, 2},
+        {9, DifficultyMode::Hard, TreadInARow, 2},  {3, DifficultyMode::Hell, TreadInARow, 3}};
+    for (const auto& [number, mode, type, target] : cases)
+        EXPECT_EQ(offered(number, mode)[type], target) << "quest " << number;
+}
+
+TEST_F(InGameQuestManagerTest, OffersOnlyWhatSuitsTheMoment) {
+    const auto leftOut = [](const std::map<InGameQuestType, int>& targets) {
+        std::vector<InGameQuestType> types;
+        for (int type = 0; type < kInGameQuestTypeCount; ++type)
+            if (!targets.contains(InGameQuestType(type)))
+                types.push_back(InGameQuestType(type));
+        return types;
+    };
+    EXPECT_EQ(leftOut(offered(2, DifficultyMode::Normal)), std::vector({Tread, TreadInARow, RankingUp}));
+    EXPECT_EQ(leftOut(offered(4, DifficultyMode::Normal, 10)), std::vector({Combo, TreadInARow, RankingUp}));
+    EXPECT_EQ(leftOut(offered(1, DifficultyMode::Hell)),
+              std::vector({Distance, HyperFlight, Magnet, PowerUp, RankingUp}));
+}
+
+TEST_F(InGameQuestManagerTest, CountsOnlyItsOwnEventsAndStopsWhenCompleted) {
+    quests.createRandomQuest(0, 0, DifficultyMode::Normal, -1, 0, true);
+    EXPECT_FALSE(quests.addQuestValue(Coins, 5));
+    quests.setStartingValue(Enemy, 700);
+    quests.setQuestValue(Enemy, 704);
+    EXPECT_EQ(quests.questStatusString(), "4/15");
+    EXPECT_TRUE(quests.addQuestValue(Enemy, 99));
+    EXPECT_FALSE(quests.resetQuestValue(Enemy));
+    EXPECT_EQ(quests.questStatusString(), "15/15");
+}
+
+TEST_F(InGameQuestManagerTest, AsksToOvertakeOnlyFriendsWithinReach) {
+    RankingManager* ranking = RankingManager::sharedRankingManager();
+    for (const int score : {50'000, 12'000, 4'000, 2'500, 2'000, 1'500})
+        ranking->addRanking(score, "name", std::to_string(score), true);
+    ranking->setIndexOfMe(3);
+    EXPECT_EQ(InGameQuestManager::getNumPossibleRankingUp(1, 0, 6), 2);
+    EXPECT_EQ(InGameQuestManager::getNumPossibleRankingUp(1, 20'000, 2), 0);
+    EXPECT_EQ(InGameQuestManager::getNumPossibleRankingUp(1, 0, 99), 3);
+}
