@@ -18,6 +18,11 @@ const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
+/// The leak check misjudges the thread-local storage of a library opened late, as the VM is, and crashes on it.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

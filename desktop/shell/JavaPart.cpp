@@ -2,6 +2,7 @@
 
 #include "Android/JavaFrame.h"
 #include "Android/JavaText.h"
+#include "Android/JavaVm.h"
 #include "shell/Device.h"
 #include "shell/Jvm.h"
 #include "shell/SpinnerView.h"
@@ -70,6 +71,14 @@ std::unique_ptr<JavaPart> JavaPart::start(const std::filesystem::path& jar, cons
         return nullptr;
     }
     return java;
+}
+
+JavaPart::~JavaPart() {
+    JavaVM* vm = nullptr;
+    if (!m_env || m_env->GetJavaVM(&vm) != JNI_OK)
+        return;
+    ov::setJavaVm(nullptr);
+    vm->DestroyJavaVM();
 }
 
 bool JavaPart::bind(const std::filesystem::path& library) {

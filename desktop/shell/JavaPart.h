@@ -21,6 +21,9 @@ public:
                                            const std::map<std::string, std::string>& properties, Device& device,
                                            SpinnerView& spinner, std::string& error);
 
+    /// Stops the VM, so that none of its threads runs on while the process takes itself apart.
+    ~JavaPart();
+
     /// The renderer entry: its first call starts the game.
     void onSurfaceCreated(int width, int height);
 

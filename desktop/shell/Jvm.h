@@ -9,7 +9,7 @@
 namespace desktop {
 
 /// Starts the process's Java VM on the calling thread, with the jar on its class path and the given system properties.
-/// A process gets one VM, ever, and keeps it to its end. Null, with the reason, when there is no Java to run.
+/// A process gets one VM, ever. Null, with the reason, when there is no Java to run.
 ///
 /// The VM is that of the JDK the game was built with, or of the one that QUENFALL_JAVA_HOME names.
 JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, std::string>& properties,
