@@ -113,22 +113,23 @@ class MapTest(unittest.TestCase):
 
 
 class StageTest(unittest.TestCase):
-    def test_every_minion_appears_and_has_all_its_animations(self):
+    def test_every_enemy_appears_and_has_all_its_animations(self):
         parts = [part for stage in CONFIG["Infinite Stage"]["Stage"] for part in stage["Part"]]
-        appearing = {(entry["Team"], entry["Index"]) for part in parts for entry in part["Minion"]}
-        minions = {
-            (team, index): minion
-            for team, units in enumerate(CONFIG["Team"])
-            for index, minion in enumerate((units or {}).get("Minion", []))
-        }
-        self.assertEqual(appearing, set(minions))
-        for minion in minions.values():
-            prefix = minion["Sprite"]["Image File Prefix"]
-            sheet = frames(prefix)
-            for motion in ("walk", "run", "knocked", "frightened", "hit"):
-                self.assertIn(f"{prefix}-{motion}0.png", sheet)
-            x, _, width, _ = numbers(minion["Sprite"]["Attackable Rect"])
-            self.assertEqual(x + width / 2, sheet[f"{prefix}-walk0.png"]["source"][0] / 4)
+        for role, table in (("Minion", "Minion"), ("Boss", "Hero")):
+            appearing = {(entry["Team"], entry["Index"]) for part in parts for entry in part.get(role, [])}
+            units = {
+                (team, index): unit
+                for team, tables in enumerate(CONFIG["Team"][:3])
+                for index, unit in enumerate(tables.get(table, []))
+            }
+            self.assertEqual(appearing, set(units))
+            for unit in units.values():
+                prefix = unit["Sprite"]["Image File Prefix"]
+                sheet = frames(prefix)
+                for motion in ("walk", "run", "knocked", "frightened", "hit"):
+                    self.assertIn(f"{prefix}-{motion}0.png", sheet)
+                x, _, width, _ = numbers(unit["Sprite"]["Attackable Rect"])
+                self.assertEqual(x + width / 2, sheet[f"{prefix}-walk0.png"]["source"][0] / 4)
 
     def test_the_endless_parts_keep_a_boss_whoever_the_player_is(self):
         # A part whose boss is the player's own princess is skipped.
