@@ -23,7 +23,8 @@ public:
     /// For a caller that does not care about the result.
     template <std::invocable Function>
     void show(Function onClose) {
-        show(CloseCallback([onClose](engine::Object*) { onClose(); }));
+        const std::function<void()> call = std::move(onClose);
+        show(call ? CloseCallback([call](engine::Object*) { call(); }) : CloseCallback());
     }
     /// Calls the close callback, once, while the dialog is still on top; then leaves the screen.
     virtual void hide(engine::Object* result = nullptr);

@@ -38,7 +38,8 @@ void scanPackage(const std::string& package, std::string_view folder, std::vecto
     const std::string prefix = fmt::format("assets/{}{}", folder, folder.ends_with('/') ? "" : "/");
     for (int status = unzGoToFirstFile(archive.get()); status == UNZ_OK; status = unzGoToNextFile(archive.get())) {
         std::array<char, 1024> buffer{};
-        unzGetCurrentFileInfo(archive.get(), nullptr, buffer.data(), buffer.size() - 1, nullptr, 0, nullptr, 0);
+        unz_file_info info{};
+        unzGetCurrentFileInfo(archive.get(), &info, buffer.data(), buffer.size() - 1, nullptr, 0, nullptr, 0);
         const std::string_view name = buffer.data();
         if (name.starts_with(prefix) && name.size() > prefix.size())
             names.emplace_back(name.substr(prefix.size()));
