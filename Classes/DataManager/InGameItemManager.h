@@ -13,18 +13,23 @@ public:
     /// unknown type.
     InGameItem* getInGameItem(InGameItemType type);
     bool isSlotItem(InGameItemType type) const;
-    int getPoolSize(InGameItemType type) const { return hasPool(type) ? m_pools[static_cast<int>(type)].size() : 0; }
+    int getPoolSize(InGameItemType type) const;
 
-    /// In a run the batch goes into the scrolling world.
+    /// Takes back every item that is out. In a run the batch goes into the scrolling world.
     void setParent(engine::Node* parent);
 
     /// An endless spin about the upright axis, for an item without frames of its own.
     static engine::Action* createSpinAction();
 
 private:
+    struct Pool {
+        engine::Ref<InGameItem> model; ///< What the others are copies of; null when its picture is missing.
+        RecyclingRing<engine::Ref<InGameItem>> ring;
+    };
+
     InGameItemManager();
     bool hasPool(InGameItemType type) const;
 
-    std::vector<RecyclingRing<engine::Ref<InGameItem>>> m_pools;
+    std::vector<Pool> m_pools;
     engine::Ref<engine::SpriteBatch> m_batch;
 };

@@ -80,4 +80,5 @@ private:
     int m_users = 0;
     engine::WeakRef<engine::Node> m_parent;
     engine::Ref<engine::SpriteBatch> m_batch;
+    engine::Ref<engine::Texture> m_trailPicture; ///< Held so that the first shot does not have to load it.
 };

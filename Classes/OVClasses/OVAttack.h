@@ -95,6 +95,10 @@ public:
     void addToHitList(OVAttackableObject* unit);
     int getHitListCount() const { return static_cast<int>(m_hitList.size()); }
 
+    /// A hazard that has passed the player counts for her quest once.
+    bool isDodged() const { return m_isDodged; }
+    void setIsDodged(bool isDodged) { m_isDodged = isDodged; }
+
     // Look and sound.
 
     /// Null for an unknown kind.
@@ -131,6 +135,7 @@ private:
     AttackPhase m_phase = AttackPhase::Start;
     bool m_isEffective = true;
     bool m_isFinished = false;
+    bool m_isDodged = false;
     int m_effectCount;
     int m_checkCount = 0;
     std::function<void()> m_onFinish;

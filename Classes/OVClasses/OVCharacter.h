@@ -162,6 +162,8 @@ public:
 private:
     void runGait(AnimationState state, UnitMotionType motion);
     void runPose(Motion motion);
+    void runReaction(UnitMotionType motion);
+    void leaveSequence();
     float getMotionSeconds(Motion motion) const;
 
     UnitType m_unitType = UnitType::Undecided;

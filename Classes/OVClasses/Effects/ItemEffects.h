@@ -29,6 +29,7 @@ public:
 private:
     struct Part {
         engine::Ref<engine::Sprite> sprite;
+        engine::Ref<engine::SpriteFrame> firstFrame;
         engine::Ref<engine::Action> start;
         engine::Ref<engine::Action> loop;
     };

@@ -46,6 +46,7 @@ struct TextureCache::Request {
     std::future<Decoded> bitmap; ///< Not valid when the picture was in the cache already.
     std::function<void(Texture*)> loaded;
     std::int64_t dueFrame = 0;
+    PixelFormat format = PixelFormat::RGBA8888;
 };
 
 TextureCache::TextureCache() = default;
@@ -79,9 +80,9 @@ Texture* TextureCache::store(std::string_view file, Texture* texture) {
     return texture;
 }
 
-void TextureCache::addImageAsync(std::string_view file, std::function<void(Texture*)> loaded) {
+void TextureCache::addImageAsync(std::string_view file, std::function<void(Texture*)> loaded, PixelFormat format) {
     Request request{
-        std::string(file), Files::instance().fullPath(file), {}, std::move(loaded), m_frame + kFramesToDecode};
+        std::string(file), Files::instance().fullPath(file), {}, std::move(loaded), m_frame + kFramesToDecode, format};
     if (!find(file)) {
         request.bitmap = std::async(std::launch::async, [path = request.path, withPixels = device().showsPixels()] {
             return decode(readFile(path), withPixels);
@@ -98,7 +99,7 @@ void TextureCache::deliverLoaded() {
     m_requests.erase(m_requests.begin());
 
     if (request.bitmap.valid() && !find(request.file))
-        store(request.file, makeTexture(request.bitmap.get(), request.path, PixelFormat::RGBA8888));
+        store(request.file, makeTexture(request.bitmap.get(), request.path, request.format));
     Texture* texture = addImage(request.file);
     if (request.loaded)
         request.loaded(texture);

@@ -22,7 +22,8 @@ public:
     Texture* tryAddImage(std::string_view file, PixelFormat format = PixelFormat::RGBA8888);
 
     /// Decodes on another thread and calls back, with null on failure, in a later frame.
-    void addImageAsync(std::string_view file, std::function<void(Texture*)> loaded = {});
+    void addImageAsync(std::string_view file, std::function<void(Texture*)> loaded = {},
+ PixelFormat format = PixelFormat::RGBA8888);
 
     /// Null unless loaded.
     Texture* find(std::string_view file) const;
