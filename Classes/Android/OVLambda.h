@@ -18,6 +18,11 @@ public:
 
     OVLambda(Lambda lambda, Value value) : m_lambda(std::move(lambda)), m_value(std::move(value)) {}
 
+    const Lambda& getLambda() const { return m_lambda; }
+    void setLambda(Lambda lambda) { m_lambda = std::move(lambda); }
+    const Value& getValue() const { return m_value; }
+    void setValue(Value value) { m_value = std::move(value); }
+
     /// Nothing happens without a callback.
     void callLambda() const {
         if (m_lambda)

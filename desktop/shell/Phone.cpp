@@ -68,11 +68,18 @@ bool Phone::startServer(server::Options options, std::string& error) {
     if (options.configFile.empty())
         options.configFile = getInstallFolder() / "content/config.json";
     if (options.resourceFolder.empty())
-        options.resourceFolder = getInstallFolder() / "resources/960x640";
+        options.resourceFolder = getInstallFolder() / "resources";
+    m_serverOptions = options;
     m_server = server::Server::start(options, &error);
     if (!m_server)
         error = "the local server would not start: " + error;
     return m_server != nullptr;
+}
+
+bool Phone::restartServer(std::string& error) {
+    m_serverOptions.port = m_server->port();
+    m_server.reset();
+    return startServer(m_serverOptions, error);
 }
 
 void Phone::startEngine(bool drawing, bool sound) {

@@ -45,6 +45,8 @@ public:
     JavaPart& getJava() { return *m_java; }
     /// Null when the game plays on a server elsewhere.
     server::Server* getServer() { return m_server.get(); }
+    /// Replaces that server by a new one on the same port and database, which remembers only what was stored.
+    bool restartServer(std::string& error);
 
 private:
     Phone();
@@ -53,6 +55,7 @@ private:
     void awaitJava();
 
     std::unique_ptr<DataFolder> m_dataFolder;
+    server::Options m_serverOptions;
     std::unique_ptr<server::Server> m_server;
     engine::Ref<SpinnerView> m_spinner;
     std::unique_ptr<JavaPart> m_java;
