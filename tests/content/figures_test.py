@@ -114,9 +114,7 @@ class JointSpriteTest(unittest.TestCase):
                 self.build(**changes)
 
 
-class HeroTest(unittest.TestCase):
-    """Reads the built content."""
-
+class BuiltContent(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         build = Path(os.environ.get("QUENFALL_BUILD", ROOT / "build"))
@@ -124,6 +122,8 @@ class HeroTest(unittest.TestCase):
         cls.read = staticmethod(functools.cache(lambda name: json.loads((pipeline.resource_folder(build) / name).read_text())))
         cls.playable = cls.config["character"][:-1]
 
+
+class HeroTest(BuiltContent):
     def hero(self, character):
         return self.config["Team"][character["teamIndex"]]["Hero"][0]
 
@@ -155,6 +155,42 @@ class HeroTest(unittest.TestCase):
             for name, frame in self.read(self.hero(character)["Sprite"]["Image File Prefix"] + ".json")["frames"].items():
                 for start, length, side in zip(frame["offset"], frame["rect"][2:], frame["source"]):
                     self.assertTrue(0 < start and start + length < side, name)
+
+
+class MountTest(BuiltContent):
+    def sides(self, vehicle):
+        names = (f"team-4-hero-{vehicle['sprite'][side]}-skin-{vehicle['skinIndex']}-sprite" for side in ("back", "front"))
+        return [self.read(f"{name}-info.json") for name in names]
+
+    def test_every_type_is_its_own_and_its_two_sides_keep_step_without_sharing_a_part(self):
+        vehicles = self.config["vehicle"]
+        for key in ("name", "description", "skinIndex"):
+            self.assertEqual(len({vehicle[key] for vehicle in vehicles}), len(vehicles))
+        for vehicle in vehicles:
+            back, front = self.sides(vehicle)
+            for motion in (name for name in joint_sprites.GAME_MOTIONS if not name.startswith(("ride", "fly"))):
+                behind, before = ({joint["ski"]["n"] for joint in side[motion]["p"].values() if joint["ski"]} for side in (back, front))
+                self.assertTrue(behind and before and behind.isdisjoint(before), (vehicle["name"], motion))
+                self.assertEqual(back[motion]["fc"], front[motion]["fc"])
+
+    def test_the_rider_stays_in_the_saddle(self):
+        def course(motion, part, frames):
+            number = next(int(n) for n, joint in motion["p"].items() if joint["ski"].get("n") == part)
+            return [locate(motion["p"], number, 0, frame % motion["fc"]) for frame in range(frames)]
+
+        mount, _ = self.sides(self.config["vehicle"][0])
+        for character in self.playable:
+            ride = self.read(f"team-{character['teamIndex']}-hero-0-skin-0-sprite-info.json")["ride"]
+            for name in ("stand", "run", "jumpBegin", "jump", "jumpDouble", "jumpEnd", "jumpAttack", "attack"):
+                frames = mount[name]["fc"]
+                self.assertEqual(frames % ride["fc"], 0, name)
+                for waist, saddle in zip(course(ride, "torso", frames), course(mount[name], "saddle", frames)):
+                    self.assertLess(abs(waist - saddle - 10j), 4, name)
+
+    def test_own_attacks_have_their_frames(self):
+        for attack in (attack for vehicle in self.config["vehicle"] for attack in vehicle.get("attack", {}).values()):
+            for kind in (self.config["Attack"][index] for index in (attack["typeId"], attack["overlay"]) if index >= 0):
+                self.assertIn(f"{kind['Image File Prefix']}-move0.png", self.read(kind["Sprite Sheet Prefix"] + ".json")["frames"])
 
 
 if __name__ == "__main__":

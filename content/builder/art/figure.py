@@ -14,6 +14,7 @@ from . import drawing, svg
 from .motion import Bend, read_motion
 
 _SECTIONS = ("like", "drawings", "palette", "colors", "joints", "motions", "skins")
+SIDES = ("back", "front")
 
 
 class Figure:
@@ -29,7 +30,7 @@ class Figure:
             if not color.startswith("#"):
                 raise SourceError(f'the palette has no colour "{color}"')
         for joint in self.joints.values():
-            check_keys(joint, ("parent", "pivot", "variant", "angleFrom", "fixed"))
+            check_keys(joint, ("parent", "pivot", "variant", "angleFrom", "fixed", "front"))
         self._files = {}
         for path in entry["drawings"]:
             for part, is_drawn in svg.top_groups(Path(path)).items():
@@ -64,6 +65,12 @@ class Figure:
             if variant != "none" and self._files.get(part):
                 parts[joint] = part
         return parts
+
+    def on_side(self, parts, side):
+        """Those of a mount's parts that lie on one side of its rider, "back" or "front"."""
+        if side not in SIDES:
+            raise SourceError(f'a side is "back" or "front", not "{side}"')
+        return {joint: part for joint, part in parts.items() if self.joints[joint].get("front", False) == (side == "front")}
 
     def order(self, motion):
         """The joints, back to front."""
@@ -111,6 +118,8 @@ def load_figure(file, skin, sources):
     skins = entry.pop("skins", [{}])
     if not 0 <= skin < len(skins):
         raise SourceError(f"{file} has no skin {skin}")
+    if "like" in skins[skin]:
+        entry = _dress(entry, _read(_beside(path.parent, skins[skin]["like"], sources), sources), path.parent, sources)
     entry = _dress(entry, skins[skin], path.parent, sources)
     # A sheet asks for one figure in many poses, and its parts need cutting out only once.
     return _figure(json.dumps(entry), sources)
@@ -142,7 +151,7 @@ def _beside(folder, file, sources):
     return sources.find(os.path.abspath(folder / file))
 
 
-@drawing.shape("figure", "skin", "motion", "frame", "show", "bend", "only")
+@drawing.shape("figure", "skin", "motion", "frame", "show", "bend", "only", "rider")
 def _posed_figure(entry, scope):
     figure = load_figure(entry["figure"], entry.get("skin", 0), scope.sources)
     check_keys([*entry.get("bend", {}), *entry.get("show", {}), *entry.get("only", [])], figure.joints)
@@ -152,4 +161,8 @@ def _posed_figure(entry, scope):
     if "only" in entry:
         parts = {joint: part for joint, part in parts.items() if {joint, *figure.ancestors(joint)} & set(entry["only"])}
     posed = figure.posed(pose, parts)
+    if "rider" in entry:
+        back, front = (figure.posed(pose, figure.on_side(parts, side)) for side in SIDES)
+        rider = drawing.load({"motion": "ride", "frame": frame, **entry["rider"]}, scope.sources)
+        posed = drawing.stack([back, rider, front])
     return drawing.Drawing(drawing.covered_box(posed), posed.paint)

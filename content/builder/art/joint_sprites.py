@@ -27,9 +27,10 @@ _LONGEST_TURN_DEGREES = 170
 
 @kind("figures")
 def _joint_sprite(name, entry, sources):
-    check_keys(entry, ("figure", "skin"))
+    check_keys(entry, ("figure", "skin", "side"))
     figure = load_figure(entry["figure"], entry.get("skin", 0), sources)
-    description = {motion: describe(figure, motion) for motion in GAME_MOTIONS if motion in figure.motion_names}
+    motions = [motion for motion in GAME_MOTIONS if motion in figure.motion_names]
+    description = {motion: describe(figure, motion, entry.get("side")) for motion in motions}
     uses = [
         (motion, joint["ski"]["n"]) for motion in description for joint in description[motion]["p"].values() if joint["ski"]
     ]
@@ -38,11 +39,13 @@ def _joint_sprite(name, entry, sources):
     return {**files, f"{name}-sprite-info.json": json.dumps(description, separators=(",", ":")).encode()}
 
 
-def describe(figure, name):
+def describe(figure, name, side=None):
     motion = figure.motion(name)
     length = motion.frames * motion.repeat
     poses = [figure.pose_at(motion, frame) for frame in range(length + 1)]
     shown = [figure.parts_at(motion, frame) for frame in range(length)]
+    if side:
+        shown = [figure.on_side(parts, side) for parts in shown]
     carriers = {joint for parts in shown for joint in parts}
     needed = carriers.union(*(figure.ancestors(joint) for joint in carriers))
     bones = [joint for joint in figure.order(motion) if joint in needed]
