@@ -17,7 +17,8 @@ class BattleUILayer : public ov::OVLayer {
 public:
     BattleUILayer();
     ~BattleUILayer() override;
-    static BattleUILayer* create();
+    static BattleUILayer* create() { return engine::createAndInit<BattleUILayer>(); }
+    bool init();
 
     void loadConfig() override;
     /// The host must outlive its use of the layer.
@@ -109,8 +110,6 @@ public:
 
 private:
     struct Parts;
-
-    bool initWithName(std::string_view name) override;
 
     std::unique_ptr<Parts> m_parts;
     BattleUIHost* m_host = nullptr;

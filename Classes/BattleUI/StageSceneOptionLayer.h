@@ -9,7 +9,9 @@ public:
     enum class Tag { MusicOn = 1, MusicOff, EffectOn, EffectOff, Restart, Quit, Resume, Title };
     enum class Choice { Restart = 0, Quit = 1, Resume = 2 };
 
-    static StageSceneOptionLayer* create();
+    static StageSceneOptionLayer* create() { return engine::createAndInit<StageSceneOptionLayer>(); }
+    bool init();
+
     static Choice choiceOf(const engine::Object* result);
 
     void disableRestart();
@@ -20,10 +22,10 @@ public:
     void keyBackClicked() override;
 
 private:
-    bool initWithName(std::string_view name) override;
     engine::MenuItem* button(Tag tag) const;
     void switchMusic(bool on);
     void switchEffects(bool on);
+    void keepSwitch(bool switchedOn);
     void showSwitches();
     void resumeCountdownStart();
     void close(Choice choice);

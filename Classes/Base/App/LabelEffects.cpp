@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 
+#include <algorithm>
+
 namespace app::func {
 
 namespace act = engine::act;
@@ -27,6 +29,23 @@ bool adjustStringInLabel(engine::Label* label, float maxWidth) {
     shown.size.width = maxWidth;
     label->setTextureRect(shown);
     return true;
+}
+
+void setOneLine(engine::Label* label, std::string_view text, float maxWidth) {
+    constexpr std::size_t kMostBytes = 256;
+    std::string line(text.substr(0, kMostBytes));
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    label->setString(line);
+    while (!line.empty() && label->getContentSize().width > maxWidth) {
+        // A guess from the excess width saves most of the steps; the cut must not fall inside a UTF-8 character.
+        const float share = std::max(maxWidth, 0.f) / label->getContentSize().width;
+        auto length = std::min(line.size() - 1, static_cast<std::size_t>(share * static_cast<float>(line.size())) + 1);
+        while (length > 0 && (line[length] & 0xC0) == 0x80)
+            --length;
+        line.resize(length);
+        label->setString(line + "…");
+    }
 }
 
 } // namespace app::func

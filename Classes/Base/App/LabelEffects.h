@@ -12,4 +12,7 @@ void runLabelEffect(engine::Node* node, float seconds, engine::Point position, f
 /// Cuts off the right part of a label that is wider than `maxWidth`; returns whether it did.
 bool adjustStringInLabel(engine::Label* label, float maxWidth);
 
+/// Shows a text from outside, such as a friend's name, on one line that ends in an ellipsis where it is too wide.
+void setOneLine(engine::Label* label, std::string_view text, float maxWidth);
+
 } // namespace app::func

@@ -11,7 +11,10 @@ public:
 
     /// The indexes are the player's and the friend's before the change; null if either is outside the ranking.
     static StageSceneRankingChangeLayer* create(const RankingManager::Rows& ranking, int winnerIndex, int loserIndex,
-                                                bool unranked);
+                                                bool unranked) {
+        return engine::createAndInit<StageSceneRankingChangeLayer>(ranking, winnerIndex, loserIndex, unranked);
+    }
+    bool init(const RankingManager::Rows& ranking, int winnerIndex, int loserIndex, bool unranked);
 
     void loadConfig() override { bindSection(kStageLayers); }
 
@@ -21,7 +24,8 @@ private:
         engine::BitmapLabel* rank = nullptr;
     };
 
-    bool init(const RankingManager::Rows& ranking, int winnerIndex, int loserIndex, bool unranked);
+    /// Shades the window by "background.opacity".
+    void loadBackgroundShadow() override;
     Input onButton(int tag, engine::MenuItem* item) override;
 
     Card addCard(std::string_view side, const RankingUserData& user, engine::Color3 textColor, int zOrder);
