@@ -29,6 +29,10 @@ if(MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When it optimises, GCC 12 sees overflows in plain std::string concatenation. The sanitizers watch for real ones.
+    add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread>")
+endif()
 add_link_options(-Wl,--no-undefined)
 if(QUENFALL_WERROR)
     add_compile_options(-Werror)
