@@ -187,6 +187,11 @@ class MountTest(BuiltContent):
                 for waist, saddle in zip(course(ride, "torso", frames), course(mount[name], "saddle", frames)):
                     self.assertLess(abs(waist - saddle - 10j), 4, name)
 
+    def test_a_set_bonus_names_the_mount_that_gives_it(self):
+        for bonus in (bonus for character in self.playable for skin in character["skin"] for bonus in skin.get("set", [])):
+            self.assertIn(self.config["vehicle"][bonus["vehicleType"]]["name"], bonus["description"])
+            self.assertEqual("best stat" in bonus["description"], bonus["isVehicleBonus"])
+
     def test_own_attacks_have_their_frames(self):
         for attack in (attack for vehicle in self.config["vehicle"] for attack in vehicle.get("attack", {}).values()):
             for kind in (self.config["Attack"][index] for index in (attack["typeId"], attack["overlay"]) if index >= 0):
