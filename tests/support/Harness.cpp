@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "Base/Device/OVSpinner.h"
+#include "Layer/Common/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,11 @@ constexpr float kQuietSeconds = 0.3f;
 
 bool isSpinnerShown() {
     return ov::OVSpinner::sharedSpinner()->isVisible();
+}
+
+bool isOnBusyScreen(const engine::Node& node) {
+    const auto* screen = dynamic_cast<const Screen*>(&node);
+    return screen ? screen->isBusy() : node.getParent() && isOnBusyScreen(*node.getParent());
 }
 
 } // namespace
@@ -128,7 +134,8 @@ std::optional<std::string> Harness::press(std::string_view className, int tag, i
     const auto findButton = [&] {
         const auto buttons = findButtons(className, tag);
         button = index >= 0 && index < std::ssize(buttons) ? buttons[static_cast<std::size_t>(index)] : nullptr;
-        return button && !isSpinnerShown() && !engine::Director::instance().isChangingScene();
+        return button && !isSpinnerShown() && !isOnBusyScreen(*button) &&
+               !engine::Director::instance().isChangingScene();
     };
     if (!waitUntil(findButton))
         return isSpinnerShown() ? "the spinner never went away"

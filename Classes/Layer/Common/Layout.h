@@ -71,6 +71,8 @@ public:
         return node;
     }
 
+    /// The layer whose section this reads.
+    const ov::OVLayer& screen() const { return *m_screen; }
     engine::Point positionOf(std::string_view element) const;
 
     /// A format of the section, such as "skin.imageFormatter", filled with the values.

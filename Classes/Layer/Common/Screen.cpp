@@ -13,8 +13,12 @@ constexpr float kFirstRefreshSeconds = 0.01f;
 Screen::Screen(ov::OVLayer& layer)
     : Layout(layer, [this](engine::MenuItem* item) { onMenuItemTouch(item); }), m_layer(layer) {}
 
+bool Screen::isBusy() const {
+    return ov::OVSpinner::sharedSpinner()->isVisible();
+}
+
 void Screen::onMenuItemTouch(engine::MenuItem* item) {
-    if (ov::OVSpinner::sharedSpinner()->isVisible())
+    if (isBusy())
         return;
     m_layer.setInputEnabled(false);
     ov::OVAudio::sharedAudio()->playDefaultEffect();

@@ -22,7 +22,10 @@ public:
     explicit Screen(ov::OVLayer& layer);
     virtual ~Screen() = default;
 
-    /// Every button calls this. It ignores the touch while the spinner shows; otherwise it switches input off, plays
+    /// Whether buttons are ignored for now, as they are while the spinner shows.
+    virtual bool isBusy() const;
+
+    /// Every button calls this. It ignores the touch while the screen is busy; otherwise it switches input off, plays
     /// the click and calls `onButton`. A screen with other manners overrides it.
     virtual void onMenuItemTouch(engine::MenuItem* item);
 

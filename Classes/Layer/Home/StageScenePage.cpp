@@ -1,0 +1,74 @@
+#include "Layer/Home/StageScenePage.h"
+
+#include "Base/Network/OVNetwork.h"
+#include "Base/UI/Boxes.h"
+#include "DataManager/UserData.h"
+#include "Layer/Common/NewMail.h"
+#include "Layer/Mail/MailLayer.h"
+#include "engine/actions/Action.h"
+
+namespace {
+
+constexpr int kBackdropZOrder = -1;
+constexpr int kCooltimeActionTag = 1;
+constexpr float kCooltimeSeconds = 0.2f;
+constexpr float kHammerClockSeconds = 1;
+constexpr float kFirstMailCheckSeconds = 0.1f;
+
+} // namespace
+
+void StageScenePage::addFrame(const Frame& frame) {
+    addChild(ov::nodeutil::getWindowBoxSprite(engine::kBlack, getFloatForKey("background.opacity")), kBackdropZOrder);
+
+    m_panel = engine::create<HeroPanel>(*this, frame.firstPanelTag, frame.vehicleButtonNudge);
+    addChild(m_panel);
+    linkTouch(m_panel);
+    m_panel->setTouchEnabled(isTouchEnabled());
+    m_fightArea.emplace(*this, frame.fightTags);
+
+    schedule("updateHammerStatus", kHammerClockSeconds, [this](float) { updateHammerStatus(); });
+    runAfter(kFirstMailCheckSeconds, [this] { updateMailMessageNumber(false); });
+}
+
+void StageScenePage::setTouchEnabled(bool enabled) {
+    if (enabled && !isTouchEnabled()) {
+        setIsCooltime(true);
+        stopActionByTag(kCooltimeActionTag);
+        runAfter(kCooltimeSeconds, [this] { setIsCooltime(false); })->setTag(kCooltimeActionTag);
+    }
+    PageScreen::setTouchEnabled(enabled);
+}
+
+void StageScenePage::updateMailMessageNumber(bool reload) {
+    const auto showCount = [this, reload](engine::Array* gifts) {
+        const int count = countNewMail(gifts);
+        m_panel->setMailCount(count);
+        if (reload && count > 0)
+            m_panel->setPage(HeroPanel::Page::Mail);
+    };
+    ov::OVNetwork::sharedNetwork()->getGifts(this, showCount, reload);
+}
+
+Screen::Input StageScenePage::onPanelButton(int tag) {
+    using Piece = HeroPanel::Piece;
+    switch (m_panel->pieceOf(tag)) {
+    case Piece::NextButton: m_panel->setPage(HeroPanel::Page::Mail); return Input::Resume;
+    case Piece::PreviousButton: m_panel->setPage(HeroPanel::Page::Wardrobe); return Input::Resume;
+    case Piece::MailButton: open(MailLayer::create(), [this] { updateMailMessageNumber(true); }); break;
+    default: return Input::Resume;
+    }
+    return Input::Hold;
+}
+
+void StageScenePage::open(ov::OVLayerModal* dialog, std::function<void()> refresh) {
+    dialog->show([this, refresh = std::move(refresh)] {
+        refresh();
+        updateHammerStatus();
+        onPlayerChanged();
+    });
+}
+
+void StageScenePage::fight() {
+    updateHammerStatus();
+    setInputEnabled(true);
+}
