@@ -158,6 +158,9 @@ class HeroTest(BuiltContent):
 
 
 class MountTest(BuiltContent):
+    # A mount vanishes when its rider falls, and flies in its jumping pose.
+    MOTIONS = ("stand", "run", "jumpBegin", "jump", "jumpDouble", "jumpEnd", "jumpAttack", "attack")
+
     def sides(self, vehicle):
         names = (f"team-4-hero-{vehicle['sprite'][side]}-skin-{vehicle['skinIndex']}-sprite" for side in ("back", "front"))
         return [self.read(f"{name}-info.json") for name in names]
@@ -168,7 +171,7 @@ class MountTest(BuiltContent):
             self.assertEqual(len({vehicle[key] for vehicle in vehicles}), len(vehicles))
         for vehicle in vehicles:
             back, front = self.sides(vehicle)
-            for motion in (name for name in joint_sprites.GAME_MOTIONS if not name.startswith(("ride", "fly"))):
+            for motion in self.MOTIONS:
                 behind, before = ({joint["ski"]["n"] for joint in side[motion]["p"].values() if joint["ski"]} for side in (back, front))
                 self.assertTrue(behind and before and behind.isdisjoint(before), (vehicle["name"], motion))
                 self.assertEqual(back[motion]["fc"], front[motion]["fc"])
@@ -181,7 +184,7 @@ class MountTest(BuiltContent):
         mount, _ = self.sides(self.config["vehicle"][0])
         for character in self.playable:
             ride = self.read(f"team-{character['teamIndex']}-hero-0-skin-0-sprite-info.json")["ride"]
-            for name in ("stand", "run", "jumpBegin", "jump", "jumpDouble", "jumpEnd", "jumpAttack", "attack"):
+            for name in self.MOTIONS:
                 frames = mount[name]["fc"]
                 self.assertEqual(frames % ride["fc"], 0, name)
                 for waist, saddle in zip(course(ride, "torso", frames), course(mount[name], "saddle", frames)):
