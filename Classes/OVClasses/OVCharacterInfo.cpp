@@ -103,7 +103,8 @@ void OVCharacterInfo::releaseResources() {
 }
 
 OVCharacter* OVCharacterInfo::createCharacter(UnitType unitType, std::optional<Team> heroTeam) const {
-    if (m_users == 0 || !engine::verify(heroTeam != Team::Vehicles && heroTeam != Team::None, "The team has no heroes."))
+    if (m_users == 0 ||
+        !engine::verify(heroTeam != Team::Vehicles && heroTeam != Team::None, "The team has no heroes."))
         return nullptr;
     OVCharacter* character = heroTeam && heroTeam != Team::Prince ? OurBoss::create() : OVCharacter::create();
     character->setUnitType(unitType);

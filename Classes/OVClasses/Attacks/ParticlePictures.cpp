@@ -12,7 +12,8 @@ constexpr int kPicturesInSet = 10;
 constexpr int kLastLevelOfFirstSet = 30;
 
 engine::Texture* load(std::string_view use, int level) {
-    return engine::TextureCache::instance().addImage(fmt::format("attack-{}Particle-{}.png", use, numberForLevel(level)));
+    return engine::TextureCache::instance().addImage(
+        fmt::format("attack-{}Particle-{}.png", use, numberForLevel(level)));
 }
 
 } // namespace

@@ -41,14 +41,10 @@ constexpr Key<int> kCounts[]{
 };
 
 constexpr Key<bool> kFlags[]{
-    {"permanentMagnet", &SkinStats::permanentMagnet},
-    {"bossFlight", &SkinStats::bossFlight},
-    {"itemToMgnAndPwup", &SkinStats::itemToMgnAndPwup},
-    {"ironMaskQuest", &SkinStats::ironMaskQuest},
-    {"angryCritical", &SkinStats::angryCritical},
-    {"princeMaxCombo", &SkinStats::princeMaxCombo},
-    {"magnetToPowerup", &SkinStats::magnetToPowerup},
-    {"flightToMagnet", &SkinStats::flightToMagnet},
+    {"permanentMagnet", &SkinStats::permanentMagnet},   {"bossFlight", &SkinStats::bossFlight},
+    {"itemToMgnAndPwup", &SkinStats::itemToMgnAndPwup}, {"ironMaskQuest", &SkinStats::ironMaskQuest},
+    {"angryCritical", &SkinStats::angryCritical},       {"princeMaxCombo", &SkinStats::princeMaxCombo},
+    {"magnetToPowerup", &SkinStats::magnetToPowerup},   {"flightToMagnet", &SkinStats::flightToMagnet},
 };
 
 } // namespace

@@ -81,8 +81,8 @@ Texture* TextureCache::store(std::string_view file, Texture* texture) {
 }
 
 void TextureCache::addImageAsync(std::string_view file, std::function<void(Texture*)> loaded, PixelFormat format) {
-    Request request{
-        std::string(file), Files::instance().fullPath(file), {}, std::move(loaded), m_frame + kFramesToDecode, format};
+    Request request{std::string(file), Files::instance().fullPath(file), {},
+                    std::move(loaded), m_frame + kFramesToDecode,        format};
     if (!find(file)) {
         request.bitmap = std::async(std::launch::async, [path = request.path, withPixels = device().showsPixels()] {
             return decode(readFile(path), withPixels);

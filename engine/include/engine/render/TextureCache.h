@@ -23,7 +23,7 @@ public:
 
     /// Decodes on another thread and calls back, with null on failure, in a later frame.
     void addImageAsync(std::string_view file, std::function<void(Texture*)> loaded = {},
- PixelFormat format = PixelFormat::RGBA8888);
+                       PixelFormat format = PixelFormat::RGBA8888);
 
     /// Null unless loaded.
     Texture* find(std::string_view file) const;
