@@ -144,7 +144,7 @@ HudPopUps::LabelPool HudPopUps::makeLabelPool(std::string element, int size) con
 HudPopUps::ScoreSpot HudPopUps::makeScoreSpot() const {
     auto* sparkles = engine::create<engine::ParticleSystem>(m_sparkleModel->settings());
     sparkles->setTexture(m_sparkleModel->getTexture());
-    sparkles->stopSystem();
+    stopAndHide(sparkles)->stopSystem();
     m_canvas.layer().addChild(sparkles, hud_depth::kBatch);
     return {stopAndHide(m_canvas.addNumber("score.spot")),
             stopAndHide(m_canvas.addNumberInFont("score.spot.font(combo)")), sparkles};

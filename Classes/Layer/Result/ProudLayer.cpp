@@ -28,6 +28,7 @@ bool ProudLayer::init() {
     if (!initWithName("proud"))
         return false;
     addButton("close", Tag::Close);
+    addSprite("nobody", {.tag = Tag::Nobody});
     return true;
 }
 
@@ -54,8 +55,8 @@ void ProudLayer::setRankingArray(const RankingManager::Rows& ranking, int ownSco
     addShadows(list, Tag::TopShadow, Tag::BottomShadow);
     addScrollBar(list, Tag::ScrollBar);
     list->scrollToTop();
-    if (m_rows.empty())
-        in(list).addSprite("nobody");
+    getChildByTag(Tag::ScrollBar)->setVisible(!m_rows.empty());
+    getChildByTag(Tag::Nobody)->setVisible(m_rows.empty());
 }
 
 Screen::Input ProudLayer::onButton(int tag, engine::MenuItem* item) {

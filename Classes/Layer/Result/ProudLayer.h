@@ -7,7 +7,7 @@
 /// down brings up the next of the configured texts. A friend hears one brag until the ranking is loaded anew.
 class ProudLayer : public ModalScreen {
 public:
-    enum class Tag { Close = 1, Brag, List, TopShadow, BottomShadow, ScrollBar };
+    enum class Tag { Close = 1, Brag, List, TopShadow, BottomShadow, ScrollBar, Nobody };
 
     static ProudLayer* create() { return engine::createAndInit<ProudLayer>(); }
     bool init();

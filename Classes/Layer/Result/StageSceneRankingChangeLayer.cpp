@@ -13,6 +13,7 @@ namespace {
 constexpr engine::Color3 kLoserColor{47, 94, 147};
 constexpr engine::Color3 kWinnerColor{102, 24, 19};
 constexpr engine::Color3 kWinnerRankColor{255, 138, 0};
+constexpr int kBackdropZOrder = -2;
 constexpr float kNumberScale = 1.3f;
 constexpr float kNameFontSize = 14;
 
@@ -38,7 +39,9 @@ bool StageSceneRankingChangeLayer::init(const RankingManager::Rows& ranking, int
     m_winner = addCard("ranking.winner", *ranking[winnerIndex], kWinnerColor, 2);
     m_winner.rank->setString(unranked ? "-" : std::to_string(winnerIndex + 1));
     m_winner.rank->setColor(kWinnerRankColor);
-    m_shine = on(m_winner.node).addSprite("ranking.shine", {.z = -1, .visible = false});
+    // Where the winner will stand, but beneath both cards, which it would otherwise wash out.
+    m_shine = at(getPointForKey("ranking.winner.positionTo"))
+                  .addSprite("ranking.shine", {.z = kBackdropZOrder, .visible = false});
     m_shine->setScale(getFloatForKey("ranking.shine.scale"));
 
     addButton("ok", Tag::Ok);
@@ -50,7 +53,7 @@ bool StageSceneRankingChangeLayer::init(const RankingManager::Rows& ranking, int
 }
 
 void StageSceneRankingChangeLayer::loadBackgroundShadow() {
-    addChild(ov::nodeutil::getWindowBoxSprite(engine::kBlack, getFloatForKey("background.opacity")), -1);
+    addChild(ov::nodeutil::getWindowBoxSprite(engine::kBlack, getFloatForKey("background.opacity")), kBackdropZOrder);
 }
 
 Screen::Input StageSceneRankingChangeLayer::onButton(int tag, engine::MenuItem* /*item*/) {
