@@ -37,6 +37,14 @@ std::vector<engine::Ref<OVCharacterInfo>> readTemplates(Team team, bool isHero) 
     return templates;
 }
 
+engine::Color3 colorOfVehicle(int type) {
+    // A missing channel reads as -1, which is full.
+    const auto channel = [type](std::string_view name) {
+        return static_cast<std::uint8_t>(config().intForKey("vehicle[%d].color.%s", type, name));
+    };
+    return {channel("red"), channel("green"), channel("blue")};
+}
+
 void preloadPicture(const std::string& sheet, bool async) {
     const std::string file = sheet + ".png";
     if (engine::Files::instance().fullPath(file).empty())
@@ -202,7 +210,7 @@ void MinionManager::setMountOfPlayer() {
     m_player->vehicle = VehicleStats::read(slot);
     m_player->setMount(
         {config().intForKey("vehicle[%d].sprite.back", type), config().intForKey("vehicle[%d].sprite.front", type)},
-        config().intForKey("vehicle[%d].skinIndex", type), config().color3BForKey("vehicle[%d].color", type));
+        config().intForKey("vehicle[%d].skinIndex", type), colorOfVehicle(type));
 }
 
 void MinionManager::resetVehicleLevel() {

@@ -109,13 +109,15 @@ void OVAttackableObject::setParentToAttackableObject(engine::Node* parent) {
         return;
     // A unit that outlives its scenes may still hang in the last one.
     Node::removeFromParent();
+    // A name on the node goes in front of a sheet's sprite; the player's slashes on hers go behind her.
+    if (m_batch) {
+        m_batch->removeMultiSpriteBatchNodeFromParent(false);
+        m_batch->setMultiSpriteBatchNodeParent(parent, kDepth);
+    }
     parent->addChild(this, kDepth);
     if (m_jointSprite) {
         m_jointSprite->removeJointSpriteNodeFromParent();
         m_jointSprite->setJointSpriteNodeParent(parent, kDepth);
-    } else if (m_batch) {
-        m_batch->removeMultiSpriteBatchNodeFromParent(false);
-        m_batch->setMultiSpriteBatchNodeParent(parent, kDepth);
     }
 }
 

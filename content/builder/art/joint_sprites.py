@@ -19,6 +19,8 @@ GAME_MOTIONS = (
 ).split()
 
 _PIXELS_PER_UNIT = 2
+# Clear pixels around a part. Without them a straight outline along its edge turns jagged when the part rotates.
+_MARGIN = 2
 _TOLERANCE_UNITS = 0.2
 _TOLERANCE_DEGREES = 0.7
 # The game turns a joint the short way round, so no key may ask for half a turn.
@@ -70,13 +72,14 @@ def describe(figure, name, side=None):
 
 def _picture(figure, part):
     # The game draws the parts whose names begin with "effect" at twice their size.
-    return raster.render(figure.part(part).scaled(0.5 if part.startswith("effect") else 1))
+    picture = raster.render(figure.part(part).scaled(0.5 if part.startswith("effect") else 1))
+    return picture.crop((-_MARGIN, -_MARGIN, picture.width + _MARGIN, picture.height + _MARGIN))
 
 
 def _skin(figure, joint, part, depth, part_by_frame):
     box = figure.part(part).box
     rounding = 4 if part.startswith("effect") else 2
-    width, height = (math.ceil(side / rounding) * rounding for side in (box.width, box.height))
+    width, height = ((math.ceil(side / rounding) + _MARGIN) * rounding for side in (box.width, box.height))
     (x, y), (middle_x, middle_y) = figure.joints[joint]["pivot"], box.point()
     # A change of opacity by the full 255 is a cut at the start of its key.
     spells = itertools.groupby(255 if shown == part else 0 for shown in part_by_frame)
