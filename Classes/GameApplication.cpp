@@ -6,6 +6,9 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Device.h"
 #include "DataManager/UserData.h"
+#include "Layer/Launch/EventLayer.h"
+#include "Scene/Logo/CompanyLogoScene.h"
+#include "Scene/Start/StartScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -33,7 +36,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     applyVolumes();
     ov::OVJniCallbackArg::startHandOver();
 
-    director.replaceScene(engine::Scene::create());
+    setReturnToStart([] { StartScene::moveToHere(false); });
+    ov::OVNetwork::setMaintenancePageOpener([](const std::string& url, std::function<void()> closed) {
+        EventLayer::create(true, url, "")->show(std::move(closed));
+    });
+
+    director.replaceScene(CompanyLogoScene::create()->inNewScene());
     ov::OVNetwork::sharedNetwork()->open();
     return true;
 }
@@ -55,7 +63,11 @@ void GameApplication::applicationWillEnterForeground() {
     applyVolumes();
     engine::Audio::instance().resumeMusic();
 
-    if (director.getRunningScene())
+    if (const engine::Scene* scene = director.getRunningScene()) {
+        // A login that was left open in the background may never answer.
+        if (auto* start = scene->getChildByTag<StartScene>(StartScene::kTag); start && start->getIsInLoginProcess())
+            start->showButtons();
         engine::log("wileenterforeground");
+    }
     ov::cancelAllLocalNotifications();
 }

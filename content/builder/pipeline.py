@@ -75,7 +75,7 @@ class _Ledger:
         self._output = output
         self._file_digests = {}
         output.mkdir(parents=True, exist_ok=True)
-        self._present = {path.name for path in output.iterdir()}
+        self._present = {path.relative_to(output).as_posix() for path in output.rglob("*") if path.is_file()}
         code = Path(__file__).parent
         self._code = {
             package: [self._file_digest(path) for path in sorted([*code.glob("*.py"), *code.glob(f"{package}/*.py")])]
@@ -100,8 +100,9 @@ class _Ledger:
 
     def record(self, job, files, inputs):
         for name, data in files.items():
-            if Path(name).name != name:
-                raise SourceError(f"{name}: resources have bare file names")
+            if Path(name).is_absolute() or ".." in Path(name).parts:
+                raise SourceError(f"{name}: resources lie within the resource folder")
+            (self._output / name).parent.mkdir(parents=True, exist_ok=True)
             write_if_changed(self._output / name, data)
         self._records[job.id] = {
             "recipe": self._recipe(job),
@@ -115,10 +116,13 @@ class _Ledger:
     def settle(self):
         """Removes the files that no job makes and saves the records. Returns a message for each name made twice."""
         makers = {}
+        made = set()
         for job_id, record in self._records.items():
+            made.update(record["outputs"])
             for name in record["outputs"]:
-                makers.setdefault(name, []).append(job_id)
-        for name in self._present - set(makers):
+                # Half-size copies lie flat, so names in different folders clash too.
+                makers.setdefault(Path(name).name, []).append(job_id)
+        for name in self._present - made:
             (self._output / name).unlink()
         clashes = {name: ids for name, ids in makers.items() if len(ids) > 1}
         # Nobody knows whose file survived a clash, so both jobs run again.

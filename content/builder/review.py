@@ -23,7 +23,7 @@ def built_pictures(folder, patterns):
     def matches(name):
         return any(fnmatch.fnmatch(name, pattern) or fnmatch.fnmatch(name, pattern + ".png") for pattern in patterns)
 
-    for path in sorted(folder.glob("*.png")):
+    for path in sorted(folder.rglob("*.png")):
         table = path.with_suffix(".json")
         frames = json.loads(table.read_text()).get("frames") if table.exists() else None
         if not isinstance(frames, dict):

@@ -85,8 +85,6 @@ TEST_F(ProgramTest, OpensAWindowKeepsItsDataPrivateAndClosesCleanly) {
 TEST_F(ProgramTest, AClickOnTheTitleScreenChangesThePicture) {
     engine::Director::instance().getView().setFrameSize({480, 320});
     const std::string button = ov::config().stdStringForKey("scene.start.login.asGuest.image");
-    if (button.empty())
-        GTEST_SKIP() << "the configuration has no title screen";
     const engine::Point place = ov::config().pointForKey("scene.start.login.asGuest.position");
 
     const VirtualDisplay display;

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/scene/Director.h"
+#include "support/Login.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ void GameTest::showInNewScene(engine::Node* node, engine::Tag tag) {
     scene->addChild(node, node->getZOrder(), tag.value == engine::Tag::kNone ? node->getTag() : tag.value);
     engine::Director::instance().replaceScene(scene);
     step();
+}
+
+void GameTest::launchToHome() {
+    if (!support::logIn(*m_harness))
+        stop("The home scene was not reached");
 }
 
 void GameTest::settle() {

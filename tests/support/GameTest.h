@@ -43,6 +43,9 @@ protected:
         return node;
     }
 
+    /// Plays the real launch as far as the home scene; see `support::logIn`.
+    void launchToHome();
+
     void step() { m_harness->step(); }
     void wait(float seconds) { m_harness->wait(seconds); }
     bool waitUntil(const std::function<bool()>& condition, float seconds = support::Harness::kPatienceSeconds) {

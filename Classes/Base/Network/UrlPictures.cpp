@@ -69,7 +69,7 @@ void UrlPictures::updateSpriteWithUrlImage(engine::Sprite* sprite, std::string_v
         if (awaited == m_awaited.end() || awaited->second != download)
             return;
         m_awaited.erase(awaited);
-        if (owner.isLive())
+        if (owner.isLive() && (ok || fitToOldSize))
             show(*sprite, textures.tryAddImage(ok ? path : kDefaultPicture), fitToOldSize);
     });
 }

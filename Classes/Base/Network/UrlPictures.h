@@ -12,8 +12,8 @@ namespace ov {
 /// and used from there for three days.
 class UrlPictures {
 public:
-    /// The sprite must be in the live-object registry. With `fitToOldSize` it keeps the size it has on the screen.
-    /// A failed download shows "user.jpg".
+    /// The sprite must be in the live-object registry. With `fitToOldSize`, as for a photo, it keeps the size it has
+    /// on the screen, and a failed download shows "user.jpg"; without, a failure leaves the placeholder.
     void updateSpriteWithUrlImage(engine::Sprite* sprite, std::string_view url, std::string_view fileName,
                                   bool fitToOldSize);
 

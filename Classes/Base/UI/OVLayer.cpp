@@ -33,6 +33,14 @@ float flingDistance(float travel, std::int64_t milliseconds) {
 
 OVLayer::OVLayer() : m_viewport({}, engine::winSize()) {}
 
+OVLayer* OVLayer::createScrolling(OVLayerScrollPolicy policy) {
+    OVLayer* layer = create();
+    layer->setIsViewportEnabled(true);
+    layer->setScrollPolicy(policy);
+    layer->setScrollFreedom(OVLayerScrollFreedom::Bounded);
+    return layer;
+}
+
 bool OVLayer::initWithName(std::string_view name) {
     m_name = name;
     loadConfig();

@@ -24,6 +24,8 @@ public:
     OVLayer();
     /// A plain layer: no name, no section and no menu.
     static OVLayer* create() { return engine::create<OVLayer>(); }
+    /// A plain layer that is clipped to the window and can be dragged as far as its content reaches.
+    static OVLayer* createScrolling(OVLayerScrollPolicy policy);
 
     /// Binds the section and makes the menu.
     virtual bool initWithName(std::string_view name);

@@ -67,18 +67,24 @@ void Files::setWritablePath(std::string folder) {
 std::string Files::fullPath(std::string_view name) const {
     if (name.empty())
         return {};
-    const auto existing = [name](std::string folder) {
-        folder += name;
+    const auto existing = [](std::string folder, std::string_view file) {
+        folder += file;
         return isThere(folder) ? folder : std::string();
     };
     if (name.starts_with('/'))
-        return existing({});
+        return existing({}, name);
+    const std::string_view bareName = name.substr(name.rfind('/') + 1);
     for (const std::string& folder : m_resolutionFolders) {
-        auto path = existing(withTrailingSlash(folder.starts_with('/') ? folder : m_resourceRoot + folder));
+        const bool isOutside = folder.starts_with('/');
+        const std::string base = withTrailingSlash(isOutside ? folder : m_resourceRoot + folder);
+        std::string path = existing(base, name);
+        // Pictures that were made on the device lie flat in their folder.
+        if (path.empty() && isOutside && !bareName.empty() && bareName != name)
+            path = existing(base, bareName);
         if (!path.empty())
             return path;
     }
-    return existing(m_resourceRoot);
+    return existing(m_resourceRoot, name);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
