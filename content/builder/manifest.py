@@ -96,7 +96,9 @@ def _rows(each):
 def _substitute(value, row):
     if isinstance(value, str):
         if value.startswith("{") and value.endswith("}") and value[1:-1] in row:
-            return row[value[1:-1]]
+            part = row[value[1:-1]]
+            # A drawing in a row may use the row's other variables.
+            return _substitute(part, row) if isinstance(part, dict) else part
         return re.sub(r"\{(\w+)\}", lambda match: str(row.get(match[1], match[0])), value)
     if isinstance(value, list):
         return [_substitute(item, row) for item in value]
