@@ -8,6 +8,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Launch/EventLayer.h"
 #include "Scene/Logo/CompanyLogoScene.h"
+#include "Scene/Run/RunnersScene.h"
 #include "Scene/Start/StartScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -54,6 +55,8 @@ void GameApplication::applicationDidEnterBackground() {
     director.pause();
     engine::Audio::instance().pauseMusic();
     engine::Audio::instance().stopAllEffects();
+    if (RunnersScene* run = RunnersScene::running())
+        run->enterBackground();
 }
 
 void GameApplication::applicationWillEnterForeground() {
@@ -69,5 +72,7 @@ void GameApplication::applicationWillEnterForeground() {
             start->showButtons();
         engine::log("wileenterforeground");
     }
+    if (RunnersScene* run = RunnersScene::running())
+        run->enterForeground();
     ov::cancelAllLocalNotifications();
 }

@@ -41,9 +41,9 @@ public:
     StageCondition copyStageConditionWithReplacingTarget(const engine::Object* oldTarget,
                                                          engine::Object* newTarget) const;
 
-private:
     static bool compare(double left, ComparisonType comparison, double right);
 
+private:
     template <class Target>
     static StageCondition asking(engine::Object* target, bool ownTarget, std::function<bool(Target&)> question) {
         StageCondition condition;
