@@ -140,6 +140,18 @@ class Art(BuilderTest):
             ink = alpha.crop((x, y, x + glyph["width"], y + glyph["height"])).getbbox()
             self.assertAlmostEqual(glyph["yoffset"] + ink[3], common["base"], delta=2)
 
+    def test_a_font_family_shares_one_dense_picture(self):
+        faces = {name: {"characters": "0", "fill": fill, "outline": 0} for name, fill in (("r", "#f00"), ("b", "#00f"))}
+        self.build(**{"font-families": {"page": {"density": 2, **faces}}})
+        page = Image.open(self.output / "page.png")
+        for name, color in (("r", RED), ("b", BLUE)):
+            # Later lines overwrite earlier ones, which leaves the fields of the last glyph.
+            fields = dict(word.split("=") for word in (self.output / f"{name}.fnt").read_text().split() if "=" in word)
+            x, y, width, height, page_width = (2 * int(fields[key]) for key in ("x", "y", "width", "height", "scaleW"))
+            self.assertEqual((fields["file"], page_width), ('"page.png"', page.width))
+            solid = {pixel for pixel in page.crop((x, y, x + width, y + height)).getdata() if pixel[3] == 255}
+            self.assertEqual(solid, {color})
+
 
 class Config(BuilderTest):
     def test_files_merge_by_key_and_by_element(self):
