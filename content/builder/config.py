@@ -1,6 +1,7 @@
 """Merges the configuration files into the one tree that is built into the game."""
 
 import json
+import re
 
 from .source import SourceError, read_json, write_if_changed
 
@@ -10,6 +11,16 @@ def merge_folder(folder):
     tree, authors = {}, {}
     for path in sorted(folder.rglob("*.json")):
         tree = _merge(tree, read_json(path), "", path, authors)
+    return tree
+
+
+def look_up(tree, key_path):
+    """The value at a path such as "vehicle[3].name"."""
+    try:
+        for name, index in re.findall(r"([^.\[\]]+)|\[(\d+)\]", key_path):
+            tree = tree[name or int(index)]
+    except (LookupError, TypeError) as error:
+        raise SourceError(f"the configuration has no {key_path}") from error
     return tree
 
 

@@ -1,10 +1,11 @@
-"""Reads the manifests, and unfolds their shorthands ("define", "each", "frames") into plain jobs."""
+"""Reads the manifests, and unfolds their shorthands ("define", "each", "frames", "${key}") into plain jobs."""
 
 import itertools
 import re
 from dataclasses import dataclass
 from pathlib import Path
 
+from . import config
 from .registry import PACKAGES
 from .source import SourceError, read_json
 from .tween import overlay, tween
@@ -27,11 +28,12 @@ class Job:
 
 def find_jobs(content, sections):
     jobs = []
+    tree = config.merge_folder(content / "config")
     for root in (content / package for package in PACKAGES):
         for path in sorted(root.rglob("*manifest.json")):
             manifest = read_json(path)
             try:
-                jobs += [Job(path, root, *job) for job in _unfold_manifest(manifest, sections)]
+                jobs += [Job(path, root, *_quote(list(job), tree)) for job in _unfold_manifest(manifest, sections)]
             except (SourceError, AttributeError, TypeError, ValueError) as error:
                 raise SourceError(f"{path}: {error}") from error
     return jobs
@@ -46,6 +48,28 @@ def unfold(entries):
                 raise SourceError(f"{name} is made twice")
             result[name] = entry
     return result
+
+
+def find_frame(path, name):
+    """The entry of a frame in one of a manifest's sheets."""
+    manifest = read_json(path)
+    for sheet in unfold(_resolve(manifest.get("sheets", {}), manifest.get("define", {}))).values():
+        frames = unfold({key: value for key, value in sheet.items() if key.endswith(".png")})
+        if name in frames:
+            return frames[name]
+    raise SourceError(f"{path} has no frame {name}")
+
+
+def _quote(value, tree):
+    """Replaces each "${key}" by what the configuration holds there, the innermost first."""
+    if isinstance(value, list):
+        return [_quote(item, tree) for item in value]
+    if isinstance(value, dict):
+        return {key: _quote(item, tree) for key, item in value.items()}
+    while isinstance(value, str) and (match := re.search(r"\$\{([^{}]+)\}", value)):
+        quoted = config.look_up(tree, match[1])
+        value = quoted if match[0] == value else value.replace(match[0], str(quoted))
+    return value
 
 
 def _unfold_manifest(manifest, sections):

@@ -49,6 +49,12 @@ class Sources:
         self._folders = folders
         self.used = set()
 
+    def beside(self, path):
+        """For the entries of the manifest at `path`; what they read counts for this job."""
+        sources = Sources([path.parent, *self._folders[1:]])
+        sources.used = self.used
+        return sources
+
     def find(self, name):
         """The path of `name`: beside the manifest, else below the root of its tree, else as it is when absolute."""
         for folder in self._folders:

@@ -65,11 +65,25 @@ class Pipeline(BuilderTest):
         self.assertEqual(self.build(pictures={"a.png": {"svg": "shapes.svg#tile", "scale": 2}}), 1)
         self.assertEqual([path.name for path in self.output.iterdir()], ["a.png"])
 
+    def test_follows_the_configuration_and_the_frames_that_an_entry_quotes(self):
+        self.write("art/pets/manifest.json", {"sheets": {"pets": {"pet.png": "pet.svg#tile"}}})
+        self.write("art/pets/pet.svg", SHAPES)
+        entry = {"each": {"n": [0]}, "frame": "pets/manifest.json#pet.png", "scale": "${scales.${pet[{n}].kind}}"}
+        for scale in (2, 3):
+            self.write("config/pets.json", {"pet": [{"kind": "big"}], "scales": {"big": scale}})
+            self.build(pictures={"${pet[{n}].kind}.png": entry})
+            self.assertEqual(self.picture("big.png").size, (10 * scale, 10 * scale))
+
+        self.write("art/pets/pet.svg", SHAPES.replace("#f00", "#0f0"))
+        self.build()
+        self.assertEqual(self.picture("big.png").getpixel((5, 5)), GREEN)
+
     def test_a_bad_source_fails_with_its_name_until_it_is_mended(self):
         self.write("art/torn.svg", "<svg><g></svg>")
         cases = {
             "torn.svg": "torn.svg",
             "no such file: lost.svg": "lost.svg",
+            "configuration has no pet.name": {"text": "${pet.name}"},
             'no element "ghost"': "shapes.svg#ghost",
             "unknown option scael": {"svg": "shapes.svg", "scael": 2},
             "pose names foot": {"svg": "shapes.svg#clock", "pose": {"foot": False}},

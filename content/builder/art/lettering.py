@@ -95,12 +95,27 @@ class Style:
         context.restore()
 
 
-@shape("text", *STYLE_OPTIONS, "width", "align", "leading")
+def _wrapped(text, style, width):
+    """The text's lines, each broken between words where it would grow wider than `width`."""
+    if width is None:
+        return text.split("\n")
+    lines = []
+    for first, *words in (paragraph.split(" ") for paragraph in text.split("\n")):
+        lines.append(first)
+        for word in words:
+            if style.advance(f"{lines[-1]} {word}") > width:
+                lines.append(word)
+            else:
+                lines[-1] += f" {word}"
+    return lines
+
+
+@shape("text", *STYLE_OPTIONS, "width", "wrap", "align", "leading")
 def _text(entry, scope):
     style = Style(entry)
     across = {"left": 0, "center": 0.5, "right": 1}[entry.get("align", "center")]
     pitch = style.size * entry.get("leading", 1.15)
-    lines = [style.line(text) for text in str(entry["text"]).split("\n")]
+    lines = [style.line(text) for text in _wrapped(str(entry["text"]), style, entry.get("wrap"))]
     lines = [
         line.transformed(cairo.Matrix(x0=-line.box.point(across)[0], y0=row * pitch)) for row, line in enumerate(lines)
     ]
