@@ -9,6 +9,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Common/AlertLayer.h"
 #include "Layer/Shop/CurrencyLayer.h"
+#include "Scene/Start/PurchaseRedelivery.h"
 
 using ov::ResultCode;
 
@@ -31,7 +32,16 @@ void GemPurchase::begin(int product, RankingUserData* receiver) {
     m_receiver = receiver;
     m_shop.setInputLocked(true);
     m_shop.setVisibleSpinner(true);
-    gemBuyClicked();
+    // Nobody should pay a second time while the first payment has brought nothing.
+    redeliverPurchases(&m_shop, [this](Redelivery outcome) {
+        if (!UserData::sharedUserData()->getPaymentInfoString())
+            return gemBuyClicked();
+        release();
+        if (outcome == Redelivery::Unreachable)
+            showAlert(ov::text("message.disconnect"));
+        else
+            alertAndReturnToStart("message.unknownError");
+    });
 }
 
 void GemPurchase::gemBuyClicked() {
