@@ -5,6 +5,7 @@
 #include "Base/Config/OVConfig.h"
 #include "Base/Util/Random.h"
 #include "DataManager/UserData.h"
+#include "Layer/Common/Fitting.h"
 #include "Layer/Result/ProudLayer.h"
 
 #include <cmath>
@@ -119,8 +120,7 @@ void StageSceneGameResultLayer::countUp(float dt) {
 
 void StageSceneGameResultLayer::setTotalScoreLabel(long long shown) {
     m_totalLabel->setString(std::to_string(shown));
-    const float width = std::max(m_totalLabel->getContentSize().width, 1.f);
-    m_totalLabel->setScaleX(std::min(m_totalLabel->getScaleY(), getFloatForKey("score.total.maxWidth") / width));
+    squeezeToWidth(m_totalLabel, getFloatForKey("score.total.maxWidth"), m_totalLabel->getScaleY());
 }
 
 void StageSceneGameResultLayer::scoreUpdateDone() {
