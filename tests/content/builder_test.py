@@ -96,6 +96,13 @@ class Pipeline(BuilderTest):
                     with self.assertRaisesRegex(SourceError, f"manifest.json.*{message}"):
                         self.build(pictures={"a.png": entry})
 
+    def test_an_emitter_that_the_engine_would_misread_fails(self):
+        cases = {"unknown option sped": {"sped": 9}, "gravity is an array": {"gravity": -9}, "life is a": {"life": "1"}}
+        for message, emitter in cases.items():
+            with self.subTest(message), self.assertRaisesRegex(SourceError, f"sparks.json: {message}"):
+                self.build(particles={"sparks.json": emitter})
+        self.assertEqual(self.build(particles={"sparks.json": {"speed": 9, "gravity": [0, -9]}}), 1)
+
     def test_a_name_made_twice_fails_and_the_survivor_is_remade(self):
         self.build(pictures={"a.png": "shapes.svg#tile"})
         self.write("art/more/manifest.json", {"sheets": {"a": {"x.png": "shapes.svg#clock"}}})

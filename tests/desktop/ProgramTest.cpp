@@ -80,6 +80,8 @@ TEST_F(ProgramTest, OpensAWindowKeepsItsDataPrivateAndClosesCleanly) {
     EXPECT_EQ(process.terminate(), 0) << process.getOutput();
     EXPECT_EQ(fs::status(dataHome / "quenfall").permissions(), fs::perms::owner_all);
     EXPECT_TRUE(fs::exists(dataHome / "quenfall/device-id"));
+    EXPECT_EQ(fs::status(dataHome / "quenfall/server.db").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ProgramTest, AClickOnTheTitleScreenChangesThePicture) {

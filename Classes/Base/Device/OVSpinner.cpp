@@ -21,6 +21,25 @@ bool OVSpinner::isVisible() const {
 }
 
 void OVSpinner::setVisible(bool visible) {
+    m_isSuspended = false;
+    show(visible);
+}
+
+bool OVSpinner::suspend() {
+    const bool wasVisible = isVisible();
+    m_isSuspended |= wasVisible;
+    show(false);
+    return wasVisible;
+}
+
+void OVSpinner::resume(bool wasVisible) {
+    if (!wasVisible)
+        show(false);
+    else if (m_isSuspended)
+        setVisible(true);
+}
+
+void OVSpinner::show(bool visible) {
     bridge()->setVisible(visible);
     bridge()->setBackgroundVisible(visible && m_backgroundVisibleWhenVisible);
 }

@@ -13,6 +13,11 @@ public:
     bool isVisible() const;
     void setVisible(bool visible);
 
+    /// Hides the spinner for a message box, and returns whether it showed. `resume` takes that answer back. It does
+    /// not bring back the spinner of a request that has ended meanwhile, which nothing would ever hide again.
+    bool suspend();
+    void resume(bool wasVisible);
+
     /// Whether the game is dimmed behind the spinner.
     bool getBackgroundVisibleWhenVisible() const { return m_backgroundVisibleWhenVisible; }
     void setBackgroundVisibleWhenVisible(bool dimmed);
@@ -22,6 +27,9 @@ public:
     void setPosition(engine::Point position);
 
 private:
+    void show(bool visible);
+
+    bool m_isSuspended = false;
     bool m_backgroundVisibleWhenVisible = false;
 };
 

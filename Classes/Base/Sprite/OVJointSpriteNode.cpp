@@ -5,7 +5,6 @@
 #include "Base/Config/OVConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -64,10 +63,7 @@ OVJointSpriteNode::OVJointSpriteNode(int team, int hero, const std::vector<Motio
     engine::SpriteFrameCache::instance().addSpriteFrames(m_fileStem + ".json", pictureFile);
     m_batch = engine::SpriteBatch::create(pictureFile);
 
-    const std::string descriptionFile = m_fileStem + "-info.json";
-    const engine::Dictionary* description = engine::Files::instance().dictionaryFromFile(descriptionFile);
-    if (!description)
-        engine::diagnostics::reportMissing(engine::Missing::File, descriptionFile);
+    const engine::Dictionary* description = engine::Files::instance().dictionaryFromFile(m_fileStem + "-info.json");
     logLoadingTime(start);
 
     for (const Motion motion : motions)

@@ -72,7 +72,8 @@ RenderTexture* OVLabelTTF::createBottomShadow(engine::Label* label, float size, 
 
 void OVLabelTTF::setString(std::string_view text) {
     Label::setString(std::string(text) + ' ');
-    if (m_buildBacking)
+    // Counters are set far more often than they change.
+    if (m_backing && m_backing->getUserObject() != getTexture())
         rebuildBacking();
 }
 
@@ -89,6 +90,7 @@ void OVLabelTTF::rebuildBacking() {
     if (m_backing)
         m_backing->removeFromParent();
     m_backing = m_buildBacking(this, m_backingSize, m_backingColor);
+    m_backing->setUserObject(getTexture());
     addChild(m_backing, -1);
 }
 

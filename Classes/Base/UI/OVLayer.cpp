@@ -63,6 +63,8 @@ void OVLayer::initMenu() {
 
 void OVLayer::setMenu(OVMenu* menu) {
     m_menu = menu;
+    if (menu && m_scrollPolicy != OVLayerScrollPolicy::None)
+        menu->setSwallowTouchesEnabled(false);
     applyViewport();
 }
 

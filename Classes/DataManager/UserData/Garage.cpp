@@ -3,7 +3,7 @@
 #include "Base/Config/OVConfig.h"
 #include "Base/Util/Time.h"
 #include "DataManager/UserData/DeviceSettings.h"
-#include "engine/core/Log.h"
+#include "DataManager/UserData/RangeCheck.h"
 #include "engine/core/Text.h"
 
 #include <fmt/format.h>
@@ -46,7 +46,7 @@ int Garage::vehicleIndex() const {
 void Garage::setVehicleIndex(int slot) {
     if (m_store.getIsGuestMode())
         return;
-    engine::verify(slot >= -1, "UserData: vehicle slot below -1");
+    verifyAtLeast(-1, slot, "vehicle slot");
     deviceStore().setIntegerForKey(kSelectedKey, slot);
 }
 

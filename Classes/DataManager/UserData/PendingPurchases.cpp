@@ -26,7 +26,6 @@ void write(std::string_view key, const Field& value) {
         deviceStore().setStringForKey(scrambledKey, DataCipher::encryptValue(scrambledKey, *value));
     else
         deviceStore().removeObjectForKey(scrambledKey);
-    deviceStore().flush();
 }
 
 /// One purchase of the pile; depth 0 is the newest.
@@ -56,7 +55,7 @@ struct Purchase {
 
 } // namespace
 
-// Both moves copy a purchase before its old place is overwritten: a crash in between repeats one, but loses none.
+// Each change is flushed once, as a whole, so that no crash can pair a purchase with the receiver of another.
 void PendingPurchases::setPaymentInfo(std::string_view receipt, int gemIndex) {
     const Purchase newest{fmt::format("{} {}", gemIndex, receipt), read(kFriendNameKey), read(kFriendIdKey)};
     int count = 0;
@@ -66,6 +65,7 @@ void PendingPurchases::setPaymentInfo(std::string_view receipt, int gemIndex) {
     for (int depth = count; depth > 0; --depth)
         Purchase::load(depth - 1).save(depth);
     newest.save(0);
+    deviceStore().flush();
 }
 
 void PendingPurchases::removePaymentInfo() {
@@ -73,8 +73,9 @@ void PendingPurchases::removePaymentInfo() {
         const Purchase older = Purchase::load(depth + 1);
         older.save(depth);
         if (!older.payment)
-            return;
+            break;
     }
+    deviceStore().flush();
 }
 
 int PendingPurchases::getPaymentInfoGemIndex() const {
@@ -90,15 +91,18 @@ Field PendingPurchases::getPaymentInfoString() const {
 
 void PendingPurchases::setPaymentInfoFriendName(std::string_view name) {
     write(kFriendNameKey, std::string(name));
+    deviceStore().flush();
 }
 
 void PendingPurchases::setPaymentInfoFriendAccountId(std::string_view accountId) {
     write(kFriendIdKey, std::string(accountId));
+    deviceStore().flush();
 }
 
 void PendingPurchases::removePayementInfoFriend() {
     write(kFriendIdKey, std::nullopt);
     write(kFriendNameKey, std::nullopt);
+    deviceStore().flush();
 }
 
 Field PendingPurchases::getPaymentInfoFriendName() const {

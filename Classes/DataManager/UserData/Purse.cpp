@@ -1,7 +1,7 @@
 #include "DataManager/UserData/Purse.h"
 
 #include "Base/Util/Time.h"
-#include "engine/core/Log.h"
+#include "DataManager/UserData/RangeCheck.h"
 #include "engine/core/Text.h"
 
 #include <algorithm>
@@ -20,19 +20,19 @@ std::string_view itemKey(StoreItem item) {
 void Purse::setGold(int gold) {
     if (m_store.getIsGuestMode())
         return;
-    engine::verify(gold >= 0, "UserData: gold below 0");
+    verifyAtLeast(0, gold, "gold");
     m_store.setIntegerForKey("i.gold", gold);
 }
 
 void Purse::setGemNumber(int gems) {
     if (m_store.getIsGuestMode())
         return;
-    engine::verify(gems >= 0, "UserData: gems below 0");
+    verifyAtLeast(0, gems, "gems");
     m_store.setIntegerForKey("i.gemNumber", gems);
 }
 
 void Purse::setEggPoint(int points) {
-    engine::verify(points >= 0, "UserData: egg points below 0");
+    verifyAtLeast(0, points, "egg points");
     m_store.setIntegerForKey("i.eggPoint", points);
 }
 
@@ -100,7 +100,7 @@ void Purse::setHammers(const engine::Dictionary* hammers) {
 }
 
 void Purse::storeHammers(int hammers, std::int64_t periodStart) {
-    engine::verify(hammers >= 0, "UserData: hammers below 0");
+    verifyAtLeast(0, hammers, "hammers");
     m_store.setIntegerForKey(kHammerNumberKey, hammers);
     m_store.setStringForKey(kHammerPeriodStartKey, std::to_string(periodStart));
 }

@@ -2,7 +2,7 @@
 
 #include "Base/Config/OVConfig.h"
 #include "DataManager/UserData/DeviceSettings.h"
-#include "engine/core/Log.h"
+#include "DataManager/UserData/RangeCheck.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +82,7 @@ int Roster::level(int character) const {
 void Roster::setLevel(int character, int level) {
     if (isGuest())
         return;
-    engine::verify(level >= 1, "UserData: level below 1");
+    verifyAtLeast(1, level, "level");
     m_store.setIntegerForKey(characterKey('i', character, "level"), level);
 }
 
@@ -97,7 +97,7 @@ int Roster::getSkinIndex(int character) const {
 void Roster::setSkinIndex(int character, int skin) {
     if (isGuest())
         return;
-    engine::verify(skin >= 0, "UserData: skin below 0");
+    verifyAtLeast(0, skin, "skin");
     deviceStore().setIntegerForKey(characterKey('i', character, "skinIndex"), skin);
 }
 

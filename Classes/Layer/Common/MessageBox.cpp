@@ -34,8 +34,7 @@ bool MessageBox::initBox(AlertType type, std::string_view message, std::string_v
         layout().addButton("no", Button::No);
     }
 
-    m_wasSpinnerVisible = ov::OVSpinner::sharedSpinner()->isVisible();
-    ov::OVSpinner::sharedSpinner()->setVisible(false);
+    m_wasSpinnerVisible = ov::OVSpinner::sharedSpinner()->suspend();
     return true;
 }
 
@@ -64,6 +63,6 @@ void MessageBox::keyBackClicked() {
 
 void MessageBox::hide(engine::Object* result) {
     if (const std::optional<bool> wasVisible = std::exchange(m_wasSpinnerVisible, std::nullopt))
-        ov::OVSpinner::sharedSpinner()->setVisible(*wasVisible);
+        ov::OVSpinner::sharedSpinner()->resume(*wasVisible);
     OVLayerModal::hide(result);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -24,6 +26,29 @@ int toMixerVolume(float volume) {
 SDL_RWops* streamOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
 }
+
+/// Discards the standard error stream while it lives. On a machine without a sound card the system's sound library
+/// fills a screen with complaints there, although a silent game is no fault.
+class MutedErrors {
+public:
+    MutedErrors() {
+        if (const int nowhere = m_saved < 0 ? -1 : ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+
+private:
+    int m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 class MixerDevice final : public SoundDevice {
 public:
@@ -107,6 +132,7 @@ private:
 } // namespace
 
 std::unique_ptr<SoundDevice> makeMixerDevice() {
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     if (Mix_OpenAudio(kSampleRateHz, AUDIO_S16SYS, 2, kBufferSamples) != 0) {

@@ -45,7 +45,11 @@ void shutDown() {
 }
 
 void resize(Size pixels) {
-    Director::instance().getView().setFrameSize(pixels);
+    View& view = Director::instance().getView();
+    // The design area was cut to fit the first surface. Filling another shape with it would crop its buttons away.
+    if (view.getFitPolicy() == FitPolicy::NoBorder && pixels != view.getFrameSize())
+        view.setDesignResolution(view.getDesignSize(), FitPolicy::ShowAll);
+    view.setFrameSize(pixels);
 }
 
 void tick(float dt) {

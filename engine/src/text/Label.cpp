@@ -20,6 +20,8 @@ void Label::change(Field& field, Value value) {
 
 void Label::setString(std::string_view text) {
     change(m_text, text);
+    // The text shows whole again, even if it is the same one that was cut.
+    setTexture(m_picture);
 }
 
 void Label::setFontSize(float size) {

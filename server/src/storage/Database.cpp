@@ -63,8 +63,13 @@ Database::~Database() {
 bool Database::open(const std::filesystem::path& file) {
     // Two copies of the game may share one data folder.
     constexpr int kBusyTimeoutMs = 5000;
-    return check(sqlite3_open(file.c_str(), &m_connection) == SQLITE_OK) &&
-           check(sqlite3_busy_timeout(m_connection, kBusyTimeoutMs) == SQLITE_OK) &&
+    if (!check(sqlite3_open(file.c_str(), &m_connection) == SQLITE_OK))
+        return false;
+    // The accounts are private even in a folder that is not. The journal files take this mode over.
+    using std::filesystem::perms;
+    std::error_code ignored;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, ignored);
+    return check(sqlite3_busy_timeout(m_connection, kBusyTimeoutMs) == SQLITE_OK) &&
            runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }
 

@@ -163,6 +163,14 @@ TEST_F(NodeTest, AFadeChangesScenesHalfwayAndSparesTheNotificationNode) {
     director.clearStage();
 }
 
+TEST_F(NodeTest, AResizedWindowNeverCropsTheDesignArea) {
+    View& view = Director::instance().getView();
+    view.setFrameSize({960, 640});
+    view.setDesignResolution({480, 320}, FitPolicy::NoBorder);
+    host::resize({960, 800});
+    EXPECT_EQ(view.getViewport(), Rect(0, 80, 960, 640));
+}
+
 TEST(View, FitsTheDesignAreaByPolicy) {
     const std::tuple<FitPolicy, Rect, Point> cases[] = {{FitPolicy::ShowAll, {0, 80, 960, 640}, {0, 360}},
                                                         {FitPolicy::NoBorder, {-120, 0, 1200, 800}, {48, 320}},

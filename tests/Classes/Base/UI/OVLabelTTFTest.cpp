@@ -35,6 +35,10 @@ TEST_F(OVLabelTTFTest, TheOutlineFollowsTheTextWhateverStateTheLabelIsIn) {
     label->setScale(1);
     label->setOpacity(255);
     EXPECT_EQ(countRedPixels(harness().capture()), wide);
+
+    const engine::Ref<engine::Node> outline = label->getChildren().front();
+    label->setString("Wide words");
+    EXPECT_EQ(label->getChildren().front(), outline) << "the same text is not stamped again";
 }
 
 TEST_F(OVLabelTTFTest, CutsOnlyALabelThatIsTooWide) {
@@ -43,6 +47,12 @@ TEST_F(OVLabelTTFTest, CutsOnlyALabelThatIsTooWide) {
     EXPECT_FALSE(app::func::adjustStringInLabel(label, size.width));
     EXPECT_TRUE(app::func::adjustStringInLabel(label, 100));
     EXPECT_EQ(label->getTextureRect(), engine::Rect(0, 0, 100, size.height));
+
+    // A recycled row may be given the name that it shows already.
+    for (int time = 0; time < 2; ++time) {
+        label->setString("A rather long name");
+        EXPECT_TRUE(app::func::adjustStringInLabel(label, 100));
+    }
 }
 
 TEST_F(OVLabelTTFTest, APopUpJumpsGrowsAndFades) {

@@ -77,6 +77,20 @@ TEST_F(AlertsTest, EveryWayOfClosingRestoresTheSpinner) {
     }
 }
 
+TEST_F(AlertsTest, TheSpinnerComesBackOnlyIfItsRequestIsStillUnderWay) {
+    for (const bool hasEnded : {false, true}) {
+        showSpinner();
+        auto* lower = open(AlertLayer::create(AlertType::Ok, "Hello"));
+        auto* upper = open(AlertLayer::create(AlertType::Ok, "Again"));
+        if (hasEnded)
+            hideSpinner();
+        upper->hide();
+        EXPECT_FALSE(isSpinning());
+        lower->hide();
+        EXPECT_EQ(isSpinning(), !hasEnded);
+    }
+}
+
 TEST_F(AlertsTest, APlainBoxWaitsForARequestThatStartedUnderIt) {
     open(AlertLayer::create(AlertType::Ok, "Hello"));
     showSpinner();
