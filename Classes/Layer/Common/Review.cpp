@@ -16,12 +16,15 @@ void remember(UserDataReviewStatus status) {
 
 } // namespace
 
-void askForReview(std::string_view messageKey, ov::Requester owner, std::function<void()> onReviewed) {
+void askForReview(std::string_view messageKey, ov::Requester owner, std::function<void()> onReviewed,
+                  ReviewLogin login) {
     ov::OVNetwork* network = ov::OVNetwork::sharedNetwork();
-    const auto onReply = [=](ov::ResultCode code) {
+    const auto onReply = [=, failKey = ov::KeyPath("%sFail", messageKey)](ov::ResultCode code) {
         hideSpinner();
         if (code == ov::ResultCode::Failed) {
-            showAlert(ov::text("message.reviewFail"));
+            showAlert(ov::text(failKey));
+        } else if (code == ov::ResultCode::LoginRequired && login == ReviewLogin::Demanded) {
+            alertAndReturnToStart("message.loginRequired");
         } else if (code == ov::ResultCode::Ok) {
             remember(UserDataReviewStatus::Reviewed);
             network->saveReviewStatus();

@@ -5,6 +5,9 @@
 #include "DataManager/UserData.h"
 #include "Layer/Common/NewMail.h"
 #include "Layer/Mail/MailLayer.h"
+#include "Layer/Options/OptionLayer.h"
+#include "Layer/Wardrobe/CharacterLayer.h"
+#include "Layer/Wardrobe/SkinLayer.h"
 #include "engine/actions/Action.h"
 
 namespace {
@@ -55,6 +58,14 @@ Screen::Input StageScenePage::onPanelButton(int tag) {
     case Piece::NextButton: m_panel->setPage(HeroPanel::Page::Mail); return Input::Resume;
     case Piece::PreviousButton: m_panel->setPage(HeroPanel::Page::Wardrobe); return Input::Resume;
     case Piece::MailButton: open(MailLayer::create(), [this] { updateMailMessageNumber(true); }); break;
+    case Piece::CharacterButton:
+        open(CharacterLayer::create(), [this] {
+            updateCharacter();
+            updateHammerButton();
+        });
+        break;
+    case Piece::SkinButton: open(SkinLayer::create(), [this] { updateCharacter(); }); break;
+    case Piece::OptionButton: openOptions(); break;
     default: return Input::Resume;
     }
     return Input::Hold;
@@ -65,6 +76,18 @@ void StageScenePage::open(ov::OVLayerModal* dialog, std::function<void()> refres
         refresh();
         updateHammerStatus();
         onPlayerChanged();
+    });
+}
+
+void StageScenePage::openOptions() {
+    const auto hasReviewed = [] {
+        return UserData::sharedUserData()->getReviewStatus() == UserDataReviewStatus::Reviewed;
+    };
+    open(OptionLayer::create(), [this, hasReviewed, hadReviewed = hasReviewed()] {
+        updateHammerButton();
+        // The reward for a review comes by mail.
+        if (hasReviewed() && !hadReviewed)
+            updateMailMessageNumber(true);
     });
 }
 
