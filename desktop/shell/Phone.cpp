@@ -55,7 +55,6 @@ std::unique_ptr<Phone> Phone::switchOn(const Options& options, const Tuning& tun
 
     phone->m_java = JavaPart::start(getInstallFolder() / "quenfall.jar", getGameLibrary(),
                                     {{"quenfall.server", serverUrl},
-                                     {"quenfall.ownServer", phone->m_server ? "true" : "false"},
                                      {"quenfall.dataDir", phone->getDataFolder()},
                                      {"quenfall.stepped", tuning.steppedJava ? "true" : "false"}},
                                     device, *phone->m_spinner, error);
