@@ -8,6 +8,7 @@
 #include "DataManager/UserData.h"
 #include "Scene/Run/RunnersScene.h"
 #include "Stage/StageLogic.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/format.h>
@@ -73,6 +74,10 @@ std::optional<std::string> startRun(Harness& game, const RunSetup& setup) {
     if (!setup.isGuest)
         if (std::optional<std::string> failure = logIn(game, setup))
             return failure;
+    if (setup.seed) {
+        engine::random::seed(*setup.seed);
+        srand48(*setup.seed);
+    }
     MinionManager::sharedMinionManager()->setPlayer();
     MinionManager::sharedMinionManager()->setPrince(true);
     StageLogic::sharedStageLogic()->resetMapIndex(setup.map);

@@ -21,6 +21,8 @@ struct RunSetup {
     std::optional<int> vehicle;
     /// Further values of the account, under UserData's keys.
     server::UserData belongings;
+    /// Makes the run's luck independent of what was played before it.
+    std::optional<std::uint32_t> seed;
 };
 
 /// Gives the player what the setup names, on the server too, logs in afresh, and enters the run at its intro. Gives

@@ -1,18 +1,17 @@
 // Starting a run directly, and looking at how it stands.
 
+#include "driver/commands/RunCommands.h"
+
 #include "DataManager/UserData.h"
 #include "Scene/Run/RunnersScene.h"
-#include "driver/Command.h"
-#include "support/RunSetup.h"
 
 #include <fmt/format.h>
 
 namespace driver {
-namespace {
 
-support::RunSetup readSetup(const Call& call) {
+support::RunSetup readRunSetup(const Call& call, std::size_t from) {
     support::RunSetup setup;
-    for (std::size_t i = 0; call.has(i); ++i) {
+    for (std::size_t i = from; call.has(i); ++i) {
         const std::string& option = call.word(i);
         if (option == "guest") {
             setup.isGuest = true;
@@ -39,11 +38,13 @@ support::RunSetup readSetup(const Call& call) {
     return setup;
 }
 
+namespace {
+
 const Command
     run("run [OPTION...]",
         "starts a run: guest, or any of hero N, skin N, level N, difficulty N, vehicle TYPE, KEY VALUE; map N",
         [](Call& call) {
-            if (const std::optional<std::string> failure = support::startRun(call.game, readSetup(call)))
+            if (const std::optional<std::string> failure = support::startRun(call.game, readRunSetup(call, 0)))
                 fail(*failure);
         });
 
