@@ -136,7 +136,9 @@ void CurrencyLayer::rebuildProducts() {
                                     .image = formatted(formatter, isGift ? "gift" : goodOf(m_tab), product),
                                     .carries = ov::OVInt::create(product)}));
         // The figures are not painted on the cards, so that they are always the ones that the server goes by.
-        card.addBitmapLabel("currency.amount", std::to_string(valueOf(product, goodOf(m_tab))), {.z = 1});
+        engine::Node* amount =
+            card.addBitmapLabel("currency.amount", std::to_string(valueOf(product, goodOf(m_tab))), {.z = 1});
+        amount->setScale(std::min(1.f, getFloatForKey("currency.amount.maxWidth") / amount->getContentSize().width));
         if (costsGems(m_tab))
             card.addBitmapLabel("currency.price", std::to_string(-valueOf(product, "gem")), {.z = 1});
     }
