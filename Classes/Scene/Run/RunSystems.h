@@ -12,6 +12,7 @@
 #include "Scene/Run/Flow/GameOverFlow.h"
 #include "Scene/Run/Flow/Overtaking.h"
 #include "Scene/Run/Flow/RunIntro.h"
+#include "Scene/Run/Flow/RunPause.h"
 #include "Scene/Run/Flow/RunScore.h"
 #include "Scene/Run/Items/CoinPatterns.h"
 #include "Scene/Run/Items/FieldItems.h"
@@ -81,6 +82,7 @@ struct RunSystems {
     PickupEffects pickups{*this};
 
     RunIntro intro{*this};
+    RunPause pause{*this};
     RunScore score{*this};
     Overtaking overtaking{*this};
     GameOverFlow gameOver{*this};

@@ -296,53 +296,22 @@ void RunnersScene::keyBackClicked() {
 
 void RunnersScene::onEnter() {
     OVLayerScene::onEnter();
-    if (m_pauseDepth > 0)
+    if (m_systems->pause.isPaused())
         pause(false);
     else
         resume(false);
 }
 
-void RunnersScene::setWorldPaused(bool paused) {
-    const auto apply = paused ? &Node::pauseSubtree : &Node::resumeSubtree;
-    (this->*apply)();
-    for (engine::Layer* layer : m_systems->world.getDepthLayers())
-        (layer->*apply)();
-}
-
 void RunnersScene::pause(bool byUser) {
-    if (byUser && m_pauseDepth++ > 0)
-        return;
-    setWorldPaused(true);
-    if (byUser) {
-        m_hud->pauseSubtree();
-        setInputEnabled(false);
-    } else {
-        // It is about to enter the scene too, which would thaw it.
-        m_hud->runAfter(0.001f, [hud = m_hud.get()] { hud->pauseSubtree(); });
-    }
-    engine::Audio::instance().stopAllEffects();
+    m_systems->pause.pause(byUser);
 }
 
 void RunnersScene::resume(bool byUser) {
-    if (byUser && (m_pauseDepth < 1 || --m_pauseDepth > 0))
-        return;
-    setWorldPaused(false);
-    m_hud->resumeSubtree();
-    if (byUser)
-        setInputEnabled(true);
+    m_systems->pause.resume(byUser);
 }
 
 StageSceneOptionLayer* RunnersScene::showOptions(std::function<void(engine::Object*)> onChoice) {
-    m_isOptionsOpen = true;
-    pause(true);
-    StageSceneOptionLayer* dialog = StageSceneOptionLayer::create();
-    dialog->show([this, onChoice = std::move(onChoice)](engine::Object* result) {
-        m_isOptionsOpen = false;
-        checkMusicOn();
-        resume(true);
-        onChoice(result);
-    });
-    return dialog;
+    return m_systems->pause.showOptions(std::move(onChoice));
 }
 
 void RunnersScene::optionsClicked() {
@@ -367,7 +336,7 @@ void RunnersScene::giveUp() {
 }
 
 void RunnersScene::enterBackground() {
-    if (m_state == RunState::Running && !m_isOptionsOpen)
+    if (m_state == RunState::Running && !m_systems->pause.isOptionsOpen())
         optionsClicked();
 }
 
@@ -389,13 +358,9 @@ void RunnersScene::loadMusicStageCleared() {
 }
 
 void RunnersScene::playMusic(int index) {
-    checkMusicOn();
+    m_systems->pickups.checkMusicOn();
     if (index >= 1)
         ov::OVAudio::sharedAudio()->playMusicAtIndex(index, true);
-}
-
-void RunnersScene::checkMusicOn() {
-    m_systems->pickups.setMusicOn(userData().musicVolume() > 0.5f);
 }
 
 // Ending.

@@ -137,10 +137,8 @@ private:
     void updateMap();
     void playTick(float dt);
 
-    void setWorldPaused(bool paused);
     void giveUp();
     void playMusic(int index);
-    void checkMusicOn();
 
     std::unique_ptr<RunSystems> m_systems;
     engine::Ref<StageLogic> m_stage;
@@ -149,8 +147,6 @@ private:
 
     RunState m_state = RunState::Reset;
     DifficultyMode m_difficulty = DifficultyMode::Normal;
-    int m_pauseDepth = 0;
-    bool m_isOptionsOpen = false;
     bool m_diesAtStart = false;
     bool m_holdsResources = false;
 };

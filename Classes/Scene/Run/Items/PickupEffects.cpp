@@ -36,6 +36,10 @@ void PickupEffects::runCoinEffect(engine::Point point, Kind kind) {
     burst->setPosition(point);
 }
 
+void PickupEffects::checkMusicOn() {
+    m_isMusicOn = userData().musicVolume() > 0.5f;
+}
+
 void PickupEffects::queueChime(Kind kind) {
     Effect& effect = effectOf(kind);
     effect.chimesWaiting = std::min(effect.chimesWaiting + 1, kMostChimesWaiting);

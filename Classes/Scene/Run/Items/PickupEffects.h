@@ -20,7 +20,7 @@ public:
     void playCoinSound() { queueChime(Kind::Gold); }
     void playGemSound() { queueChime(Kind::Gem); }
     /// Without music to be heard over, coins chime more softly.
-    void setMusicOn(bool on) { m_isMusicOn = on; }
+    void checkMusicOn();
 
     void reset();
 
