@@ -5,6 +5,7 @@
 #include "Base/Network/OVNetwork.h"
 #include "Layer/Common/LoadingLayer.h"
 #include "Layer/Home/StageSceneHomeLayer.h"
+#include "Layer/Shop/StageSceneShopLayer.h"
 #include "Scene/Run/RunnersScene.h"
 #include "Stage/StageLogic.h"
 #include "engine/actions/Actions.h"
@@ -82,7 +83,8 @@ void HomeScene::onEnterTransitionDidFinish() {
 }
 
 void HomeScene::openFirstPage() {
-    auto* page = StageSceneHomeLayer::create();
+    StageScenePage* page =
+        m_openShop ? static_cast<StageScenePage*>(StageSceneShopLayer::create()) : StageSceneHomeLayer::create();
     getParent()->addChild(page, page->getIntForKey("zOrder"));
     page->updateMailMessageNumber(true);
 }

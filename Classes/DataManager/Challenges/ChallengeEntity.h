@@ -64,7 +64,4 @@ struct ChallengeEntity : engine::Object {
     /// Scrambled with UserData::encryptInteger.
     std::string giftType;
     std::string giftAmount;
-
-    /// The list entry that shows this challenge now.
-    engine::WeakRef<engine::Object> boundRow;
 };

@@ -16,10 +16,11 @@ ProfilePhoto::ProfilePhoto(float width) : m_width(width) {
     showPicture(kDefaultPicture);
 }
 
-void ProfilePhoto::loadAccountProfilePhoto(std::string_view accountId) {
+bool ProfilePhoto::loadAccountProfilePhoto(std::string_view accountId) {
     const std::string path = engine::Files::instance().getWritablePath() + ov::accountPhotoFileName(accountId);
     engine::Sprite* cached = engine::Sprite::tryCreate(path);
     show(cached ? cached : engine::Sprite::create(kDefaultPicture));
+    return cached != nullptr;
 }
 
 void ProfilePhoto::loadAccountProfilePhoto(std::string_view accountId, std::string_view url) {

@@ -14,8 +14,8 @@ public:
     explicit ProfilePhoto(float width);
     static ProfilePhoto* create(float width) { return engine::create<ProfilePhoto>(width); }
 
-    /// The copy that was downloaded earlier.
-    void loadAccountProfilePhoto(std::string_view accountId);
+    /// The copy that was downloaded earlier; false when there is none.
+    bool loadAccountProfilePhoto(std::string_view accountId);
     /// The same, but downloaded first when it is missing or stale.
     void loadAccountProfilePhoto(std::string_view accountId, std::string_view url);
     /// A picture of the game's own.

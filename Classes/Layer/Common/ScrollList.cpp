@@ -31,12 +31,14 @@ engine::Point ScrollList::anchorOf(int row) const {
 }
 
 void ScrollList::startRecycling(const PoolShape& pool, const RowRecycler::Build& build, RowRecycler::Rebind reset) {
-    m_margin = pool.margin;
-    m_recycler.emplace(m_shape.rowCount, pool.limit, pool.ownRow, build,
-                       [this, reset = std::move(reset)](RowEntry& entry, int row) {
-                           entry.moveTo(anchorOf(row));
-                           reset(entry, row);
-                       });
+    m_pool = pool;
+    const int first = pool.firstRow;
+    m_recycler.emplace(
+        m_shape.rowCount - first, pool.limit, pool.ownRow - first, [&](int index) { return build(first + index); },
+        [this, first, reset = std::move(reset)](RowEntry& entry, int index) {
+            entry.moveTo(anchorOf(first + index));
+            reset(entry, first + index);
+        });
     follow(getPositionY());
 }
 
@@ -82,9 +84,9 @@ void ScrollList::follow(float y) {
     }
     if (m_recycler && m_shape.rowHeight > 0) {
         const auto rowAt = [&](float windowY) {
-            return (y + m_origin.y - windowY) / m_shape.rowHeight * float(m_shape.columns);
+            return (y + m_origin.y - windowY) / m_shape.rowHeight * float(m_shape.columns) - float(m_pool.firstRow);
         };
-        m_recycler->cover(static_cast<int>(rowAt(engine::winSize().height) - float(m_margin)),
-                          static_cast<int>(rowAt(0) + float(m_margin)));
+        m_recycler->cover(static_cast<int>(rowAt(engine::winSize().height) - float(m_pool.margin)),
+                          static_cast<int>(rowAt(0) + float(m_pool.margin)));
     }
 }

@@ -22,6 +22,8 @@ struct PoolShape {
     /// How many rows beyond the window are kept ready.
     int margin = 10;
     int ownRow = RowRecycler::kNoRow;
+    /// The rows above this one are not recycled; the screen adds them itself.
+    int firstRow = 0;
 };
 
 /// A vertical list that scrolls within a viewport. It knows where its rows are, keeps a scroll bar and edge shadows in
@@ -39,15 +41,22 @@ public:
     /// Adds the elements of a row that is never recycled.
     Layout row(int index) const { return m_layout.at(anchorOf(index)); }
 
+    /// An empty entry at a row, outside any pool.
+    template <std::derived_from<RowEntry> Entry>
+    Entry* makeEntry(int row) const {
+        auto* entry = engine::create<Entry>();
+        entry->attach(m_layout);
+        entry->moveTo(anchorOf(row));
+        return entry;
+    }
+
     /// Fills the list from a pool of entries. `build(entry, row)` makes an entry's nodes for its first row, and
     /// `reset(entry, row)` refills them for another, to which they have already been moved.
     template <std::derived_from<RowEntry> Entry>
     void recycle(const PoolShape& pool, const std::function<void(Entry&, int row)>& build,
                  std::function<void(Entry&, int row)> reset) {
         const auto make = [&](int row) {
-            auto* entry = engine::create<Entry>();
-            entry->attach(m_layout);
-            entry->moveTo(anchorOf(row));
+            auto* entry = makeEntry<Entry>(row);
             build(*entry, row);
             return entry;
         };
@@ -57,7 +66,7 @@ public:
     /// The entry that a row has at present, if any.
     template <std::derived_from<RowEntry> Entry>
     Entry* entryOf(int row) const {
-        return m_recycler ? dynamic_cast<Entry*>(m_recycler->entryOf(row)) : nullptr;
+        return m_recycler ? dynamic_cast<Entry*>(m_recycler->entryOf(row - m_pool.firstRow)) : nullptr;
     }
 
     /// Nodes of the screen that the list keeps up to date from now on.
@@ -81,7 +90,7 @@ private:
     Layout m_layout;
     engine::Point m_origin;
     std::optional<RowRecycler> m_recycler;
-    int m_margin = 0;
+    PoolShape m_pool;
     engine::WeakRef<engine::Node> m_scrollBar;
     engine::WeakRef<engine::Node> m_topShadow;
     engine::WeakRef<engine::Node> m_bottomShadow;

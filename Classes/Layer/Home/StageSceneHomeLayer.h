@@ -1,14 +1,50 @@
 #pragma once
 
+#include "Layer/Home/ChallengesTab.h"
+#include "Layer/Home/FlipUserInfoNode.h"
+#include "Layer/Home/FriendActions.h"
+#include "Layer/Home/FriendsTab.h"
+#include "Layer/Home/NoticeBar.h"
 #include "Layer/Home/StageScenePage.h"
+#include "Layer/Home/WorldTab.h"
 
-/// The home hub, the page that the home scene shows between runs.
+/// The home hub, the page that the home scene shows between runs. Beside the hero panel and the fight button it has a
+/// pane with three tabs of lists, a card for friends and a notice bar. Each of those is a collaborator; the hub puts
+/// them together and hands each button to the one that it belongs to.
 class StageSceneHomeLayer : public StageScenePage {
 public:
+    using Tag = HomeTag;
+
     static StageSceneHomeLayer* create() { return engine::createAndInit<StageSceneHomeLayer>(); }
-    bool init() { return initWithName("home"); }
-    void updateMailMessageNumber(bool /*reload*/) {}
+    bool init();
+
+    /// 0 friends, 1 the world, 2 challenges. Ignored while a tab is loading.
+    void setTabIndex(int index);
+    /// Refreshes the current tab without asking the server anew.
+    void updateTab();
+
+    void updateTab0(bool reload) { m_friends->update(reload); }
+    void updateTab1(bool reload) { m_world->updateGlobal(reload); }
+    void updateSchoolRank(bool reload) { m_world->updateSchool(reload); }
+    void updateTab2() { m_challenges->update(); }
+
+    /// The list's touch also follows the hub's own.
+    void setLeftTouchEnabled(bool enabled);
+
+    void keyBackClicked() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
-    void onPlayerChanged() override {}
+    Input onButton(int tag, engine::MenuItem* item) override;
+    void onPlayerChanged() override { updateTab(); }
+    void openFirstTab();
+
+    std::optional<HomePane> m_pane;
+    std::optional<FriendsTab> m_friends;
+    std::optional<WorldTab> m_world;
+    std::optional<ChallengesTab> m_challenges;
+    std::optional<NoticeBar> m_noticeBar;
+    FriendActions m_friendActions{*this};
+    FlipUserInfoNode* m_card = nullptr;
 };

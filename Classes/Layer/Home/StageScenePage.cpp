@@ -3,11 +3,15 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/UI/Boxes.h"
 #include "DataManager/UserData.h"
+#include "Layer/Book/VehicleBookLayer.h"
 #include "Layer/Common/NewMail.h"
+#include "Layer/Garage/VehicleLayer.h"
 #include "Layer/Mail/MailLayer.h"
 #include "Layer/Options/OptionLayer.h"
+#include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "Layer/Wardrobe/CharacterLayer.h"
 #include "Layer/Wardrobe/SkinLayer.h"
+#include "Scene/HomeScene.h"
 #include "engine/actions/Action.h"
 
 namespace {
@@ -66,6 +70,13 @@ Screen::Input StageScenePage::onPanelButton(int tag) {
         break;
     case Piece::SkinButton: open(SkinLayer::create(), [this] { updateCharacter(); }); break;
     case Piece::OptionButton: openOptions(); break;
+    case Piece::BookButton: VehicleBookLayer::create()->show(); break;
+    case Piece::VehicleButton:
+        open(VehicleLayer::create(), [this] {
+            updateVehicle();
+            updateBreedingStatus();
+        });
+        break;
     default: return Input::Resume;
     }
     return Input::Hold;
@@ -83,7 +94,7 @@ void StageScenePage::openOptions() {
     const auto hasReviewed = [] {
         return UserData::sharedUserData()->getReviewStatus() == UserDataReviewStatus::Reviewed;
     };
-    open(OptionLayer::create(), [this, hasReviewed, hadReviewed = hasReviewed()] {
+    OptionLayer::create()->show([this, hasReviewed, hadReviewed = hasReviewed()] {
         updateHammerButton();
         // The reward for a review comes by mail.
         if (hasReviewed() && !hadReviewed)
@@ -93,5 +104,8 @@ void StageScenePage::openOptions() {
 
 void StageScenePage::fight() {
     updateHammerStatus();
-    setInputEnabled(true);
+    if (UserData::sharedUserData()->hammerNumber() > 0)
+        HomeScene::running()->tryFight([this] { setInputEnabled(true); });
+    else
+        open(StageSceneBuyAlertLayer::create(CurrencyLayerType::Hammer), [] {});
 }
