@@ -137,7 +137,9 @@ Screen::Input LastrankLayer::onButton(int tag, engine::MenuItem* item) {
 void LastrankLayer::brag(const ov::Record& row, engine::MenuItem* button) {
     if (ChallengeManager::sharedChallengeManager()->setChallengeValue(ChallengeEvent::BragSent))
         ov::OVNetwork::sharedNetwork()->saveChallenges();
-    button->setEnabled(false);
+    // A list that was still gliding may have given the button to another row meanwhile.
+    if (button->getUserObject() == row.dictionary())
+        button->setEnabled(false);
     row.setObject(kCanSendKey, ov::OVBool::false_());
 
     showSpinner();

@@ -3,6 +3,7 @@
 #include "Base/Config/OVConfig.h"
 #include "Base/Device/OVSpinner.h"
 #include "Base/Network/OVNetwork.h"
+#include "Layer/Common/AlertLayer.h"
 #include "engine/scene/Director.h"
 
 using engine::Point;
@@ -44,7 +45,8 @@ constexpr Point kFirstDayOffset{-150, 142};
 
 constexpr int kDaysPerRow = 4;
 constexpr float kDayDistance = 60;
-constexpr int kCalendarZOrder = -100;
+/// Just above the dialog's shadow.
+constexpr int kCalendarZOrder = -1;
 constexpr int kMarkZOrder = 10;
 constexpr TextStyle kRewardStyle{Font::Bold, 14, {52, 80, 111}};
 
@@ -89,7 +91,8 @@ void SigningLayer::onReply(ov::ResultCode code) {
     hideSpinner();
     // A refusal means that today's reward has been sent already.
     if (code == ov::ResultCode::Ok || code == ov::ResultCode::Refused) {
-        showAlert(fmt::format("签到成功,请从邮件收取：\n {}", rewardText()), [this] { hide(); });
+        AlertLayer::create(AlertType::Ok, fmt::format("签到成功,请从邮件收取：\n {}", rewardText()), "signingDone")
+            ->show([this] { hide(); });
         return;
     }
     showAlert(ov::text(code == ov::ResultCode::LoginRequired ? "message.loginRequired" : "message.disconnect"), [this] {
