@@ -44,6 +44,16 @@ std::string bearerToken(const httplib::Request& request) {
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
 }
 
+/// The library would read a body of unstated length, unpack a compressed one or serve any number of ranges, all
+/// without a limit. The game sends none of these.
+bool isPlain(const httplib::Request& request) {
+    for (const char* header : {"Transfer-Encoding", "Content-Encoding", "Range"}) {
+        if (request.has_header(header))
+            return false;
+    }
+    return request.method == "GET" || (request.method == "POST" && request.has_header("Content-Length"));
+}
+
 /// Promises a body and hangs up.
 void breakConnection(httplib::Response& response) {
     response.set_content_provider(1, kJsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
@@ -67,6 +77,12 @@ public:
         m_http.set_exception_handler([](const auto& request, auto& response, const std::exception_ptr&) {
             fmt::print(stderr, "server: {} failed\n", request.path);
             response.status = kServerError;
+        });
+        m_http.set_pre_routing_handler([](const auto& request, auto& response) {
+            if (isPlain(request))
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = kBadRequest;
+            return httplib::Server::HandlerResponse::Handled;
         });
         m_http.Post("/([a-z_/]{1,40})",
                     [this](const httplib::Request& request, httplib::Response& response,

@@ -83,7 +83,17 @@ TEST_F(LostReplyTest, ADeviceThatMissedAPurchaseMustLogInBeforeItWritesAgain) {
     EXPECT_EQ(player.send("buy_hammer", {{"hammer_index", 0}})["revision"], 2);
 }
 
-TEST_F(LostReplyTest, ARunThatNeverBeganIsFreeAfterTheNextLogin) {
+TEST_F(LostReplyTest, ARepeatGetsTheFirstReplyHoweverManyWereLostBeforeIt) {
+    const Form hammer{{"user_id", 1002}, {"is_resurrection", 0}};
+    lose("giftpackage", {{"code", "TURNIP"}});
+    lose("send_hammer_to_friend", hammer);
+    EXPECT_EQ(player.code("send_hammer_to_friend", hammer), 1);
+    EXPECT_EQ(player.code("send_hammer_to_friend", hammer), 2);
+}
+
+TEST_F(LostReplyTest, ARunThatNeverBeganIsPaidOnceWhateverComesBetween) {
+    lose("start_stage");
+    EXPECT_EQ(player.code("send_hammer_to_friend", {{"user_id", 1002}, {"is_resurrection", 0}}), 1);
     lose("start_stage");
     player.logIn();
     player.send("start_stage");

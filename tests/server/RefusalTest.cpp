@@ -1,5 +1,7 @@
 #include "support/ServerTest.h"
 
+#include <httplib.h>
+
 class RefusalTest : public ServerTest {
 protected:
     void SetUp() override {
@@ -114,6 +116,17 @@ TEST_F(RefusalTest, EveryNumberIsCheckedBeforeItIsUsed) {
         }
         EXPECT_EQ(saved(), before) << request;
         EXPECT_EQ(player.code(request, sound), 1) << request;
+    }
+}
+
+TEST_F(RefusalTest, ARequestOfUnboundedSizeIsNotRead) {
+    httplib::Client http("127.0.0.1", player.port);
+    EXPECT_EQ(http.Post("/open", "uuid=1", "text/plain")->status, 200);
+    for (const auto& header : httplib::Headers{
+             {"Transfer-Encoding", "chunked"}, {"Content-Encoding", "identity"}, {"Range", "bytes=0-,0-,0-"}}) {
+        const auto reply = http.Post("/open", {header}, "", "text/plain");
+        ASSERT_TRUE(reply) << header.first;
+        EXPECT_EQ(reply->status, 400) << header.first;
     }
 }
 

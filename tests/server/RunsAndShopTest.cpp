@@ -4,22 +4,27 @@ class RunTest : public ServerTest {};
 class ShopTest : public ServerTest {};
 
 TEST_F(RunTest, HammersRunOutAndGrowBackOnTheirClock) {
+    const auto play = [this] {
+        const int code = player.code("start_stage");
+        player.send("check_stage");
+        return code;
+    };
     now += kHour;
     const std::int64_t firstUse = now;
     for (int hammer = 0; hammer < 6; ++hammer, now += 10)
-        EXPECT_EQ(player.code("start_stage"), 1);
+        EXPECT_EQ(play(), 1);
     const Json::Value refusal = player.send("start_stage");
     EXPECT_EQ(refusal["code"], 2);
     EXPECT_EQ(refusal["hammer_number"], 0);
     EXPECT_EQ(refusal["hammer_number_updated_at"], firstUse);
 
     now = firstUse + 719;
-    EXPECT_EQ(player.code("start_stage"), 1);
-    EXPECT_EQ(player.code("start_stage"), 2);
+    EXPECT_EQ(play(), 1);
+    EXPECT_EQ(play(), 2);
     now += 1;
-    EXPECT_EQ(player.code("start_stage"), 1);
+    EXPECT_EQ(play(), 1);
     now -= kDay;
-    EXPECT_EQ(player.code("start_stage"), 2);
+    EXPECT_EQ(play(), 2);
     now += 2 * kDay;
     EXPECT_EQ(player.send("buy_hammer", {{"hammer_index", 0}})["hammer_number"], 6 + 5);
 }

@@ -48,7 +48,13 @@ int Process::wait() {
 
 int Process::terminate() {
     if (!m_exitCode)
-        kill(m_pid, SIGTERM);
+        ::kill(m_pid, SIGTERM);
+    return wait();
+}
+
+int Process::kill() {
+    if (!m_exitCode)
+        ::kill(m_pid, SIGKILL);
     return wait();
 }
 

@@ -24,6 +24,8 @@ public:
     int wait();
     /// Asks it to end, and waits.
     int terminate();
+    /// Ends it without warning, and waits.
+    int kill();
 
     /// Standard output and standard error so far, as one text.
     std::string getOutput() const;

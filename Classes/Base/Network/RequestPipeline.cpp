@@ -86,7 +86,10 @@ void RequestPipeline::finishFirstWrite(int sentRevision, const Record& reply) {
     // It stays in the queue while its handler runs, so that a write made by the handler takes its place in line.
     const Write& write = m_writes.front();
     ResultCode result = write.request.resultOf(reply);
-    if (result == ResultCode::Ok && (reply.has("revision") || !write.request.mayOmitRevision)) {
+    const Request::Revision rule = write.request.revision;
+    const bool isTested =
+        rule == Request::Revision::Next || (rule == Request::Revision::NextOrNone && reply.has("revision"));
+    if (result == ResultCode::Ok && isTested) {
         if (reply.integer64("revision") == std::int64_t{sentRevision} + 1)
             UserData::sharedUserData()->setRevision(reply.integer("revision"));
         else

@@ -9,13 +9,15 @@
 namespace ov {
 
 struct Request {
+    /// What the success of a write must say of the revision.
+    enum class Revision { Next, NextOrNone, Anything };
+
     std::string name;
     Form form;
     bool isSigned = true;
     /// Whether a code below 0 reaches the caller as it is, rather than as Failed.
     bool keepsNegativeCode = false;
-    /// Whether a success that names no revision still counts.
-    bool mayOmitRevision = false;
+    Revision revision = Revision::Next;
 
     /// The reply's code as the caller gets it.
     ResultCode resultOf(const Record& reply) const;

@@ -1,5 +1,3 @@
-#include "requests/Runs.h"
-
 #include "requests/Progress.h"
 #include "service/WriteLog.h"
 
@@ -10,7 +8,7 @@ namespace server {
 namespace {
 
 /// Stored in the save: append only.
-enum class RunState { None, Paid, Begun, Owed };
+enum class RunState { None, Paid, Begun };
 
 constexpr const char* kRunStateKey = "run.state";
 constexpr std::array kRunItems{Good::GoddessBless, Good::MaxComboItem, Good::PhoenixProtect, Good::EmergencyEjection,
@@ -39,7 +37,8 @@ Reply startStage(Call& call) {
     // Better to send the player to the login now than to refuse the run's result.
     if (WriteLog(call).isDeviceStale())
         return Code::LoginRequired;
-    if (runState(call) != RunState::Owed && !call.purse.pay(Good::Hammer, 1))
+    // A run that was paid for and never began is still owed, which also makes this request safe to repeat.
+    if (runState(call) != RunState::Paid && !call.purse.pay(Good::Hammer, 1))
         return Reply(Code::NotEnough).add(call.purse.totals());
     setRunState(call, RunState::Paid);
     return ok();
@@ -99,11 +98,6 @@ Reply finishStage(Call& call) {
 
 } // namespace
 
-void keepUnplayedRun(Call& call) {
-    if (runState(call) == RunState::Paid)
-        setRunState(call, RunState::Owed);
-}
-
 Endpoints runEndpoints() {
     constexpr int kMostItemsInARun = 99;
     std::vector<Field> result{integerField("score"),
@@ -116,7 +110,7 @@ Endpoints runEndpoints() {
     for (const Good item : kRunItems)
         result.push_back(integerField(usedField(item), 0, kMostItemsInARun));
     return {
-        {"start_stage", startStage, Access::Signed, Write::Serial},
+        {"start_stage", startStage, Access::Signed},
         {"check_stage", checkStage, Access::Signed, Write::Missable},
         {"finish_stage", finishStage, Access::Signed, Write::Revised, result},
     };

@@ -2,7 +2,6 @@
 #include "requests/Daily.h"
 #include "requests/Mail.h"
 #include "requests/Rankings.h"
-#include "requests/Runs.h"
 #include "service/Endpoint.h"
 
 #include <sstream>
@@ -68,7 +67,6 @@ Reply authenticate(Call& call) {
     call.account.seenAt = call.now;
     if (call.account.kind == AccountKind::Newcomer)
         startNewPlayer(call);
-    keepUnplayedRun(call);
     return ok();
 }
 

@@ -9,7 +9,9 @@ namespace server {
 
 std::optional<Reply> WriteLog::earlierReply(Write write) const {
     const Counter& counter = counterOf(write);
-    if ((write != Write::Revised && write != Write::Serial) || missedReplies(counter) != 1)
+    // Nothing stops a device that has missed a serial write from making more, so it may be several behind.
+    const std::int64_t missed = missedReplies(counter);
+    if (!(write == Write::Revised && missed == 1) && !(write == Write::Serial && missed >= 1))
         return std::nullopt;
     auto row = m_call.realm.database.query("SELECT reply FROM last_writes WHERE (account, counter, digest) = (?, ?, ?)",
                                            m_call.account.id, counter.cookie, digest());

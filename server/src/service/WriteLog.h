@@ -8,7 +8,7 @@ namespace server {
 
 /// Tells a repeated write from a new one. An account has two write counters: its revision, and a serial number for
 /// the writes outside the revision rule. A device holds both as cookies, which move only with a reply that arrives.
-/// So a cookie one behind its counter means that the last reply was lost, and the last write is kept for that case.
+/// So a cookie behind its counter means that the last reply was lost, and the last write is kept for that case.
 class WriteLog {
 public:
     explicit WriteLog(Call& call) : m_call(call) {}

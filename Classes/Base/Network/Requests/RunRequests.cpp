@@ -26,12 +26,13 @@ void sortByScore(engine::Array& users) {
 } // namespace
 
 void RunRequests::startStage(Requester owner, ResultCallback callback) {
-    pipeline().ask({"start_stage"},
-                   [deliver = Delivery(owner, std::move(callback))](ResultCode result, const Record& reply) {
-                       if (result == ResultCode::Refused)
-                           applyHammerSync(reply);
-                       deliver(result);
-                   });
+    // It has no revision, but waits in line: overtaking a purchase, it would look like a device that missed the reply.
+    pipeline().write({.name = "start_stage", .revision = Request::Revision::Anything},
+                     [deliver = Delivery(owner, std::move(callback))](ResultCode result, const Record& reply) {
+                         if (result == ResultCode::Refused)
+                             applyHammerSync(reply);
+                         deliver(result);
+                     });
 }
 
 void RunRequests::checkStage(Requester owner, ResultCallback callback) {

@@ -79,7 +79,7 @@ void SocialRequests::sendInvitation(std::string_view receiverAccountId, Requeste
     const Request request{.name = "send_invitation",
                           .form = {{"receiver_account_id", receiver}},
                           .keepsNegativeCode = true,
-                          .mayOmitRevision = true};
+                          .revision = Request::Revision::NextOrNone};
     pipeline().write(request, [=, this](ResultCode result, const Record& reply) {
         if (result != ResultCode::Ok)
             return deliver(result, -1, -1, -1);

@@ -162,6 +162,18 @@ TEST_F(RequestPipelineTest, OverlappingWritesAllSucceed) {
     expectInSyncWithServer();
 }
 
+TEST_F(RequestPipelineTest, ARunWaitsForThePurchaseBeforeIt) {
+    harness().holdJava(true);
+    network().buyHammer(0, owner(), done());
+    network().startStage(owner(), done());
+    EXPECT_EQ(resultOf(R"({"code": 1, "revision": $, "gem_number": 95})"), Ok);
+    EXPECT_EQ(data().gemNumber(), 95);
+
+    const int revision = data().getRevision();
+    EXPECT_EQ(resultOf(R"({"code": 1, "revision": 77})"), Ok);
+    EXPECT_EQ(data().getRevision(), revision);
+}
+
 TEST_F(RequestPipelineTest, AReplyForAClosedScreenIsAppliedButNotDelivered) {
     const auto gone = engine::makeRef<engine::Object>();
     network().buyGold(0, gone.get(), done());
