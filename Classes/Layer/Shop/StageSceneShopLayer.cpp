@@ -157,8 +157,10 @@ void StageSceneShopLayer::explainGoddessBless() {
     const auto effect = [](const char* name) {
         return ov::text(ov::KeyPath("lang.BattleUILayer.showStoreItemEffect.goddessBlessEffectType%s", name));
     };
-    showAlert(fmt::format("购买成功，出发时可随机获得5种效果其中之一: 1. {}, 2. {}, 3. {}, 4. {}, 5. {}", effect("Gem"),
-                          effect("Item"), effect("LongCoin"), effect("HyperFlight"), effect("ComboMiss")));
+    const std::string message =
+        fmt::format("购买成功，出发时可随机获得5种效果其中之一: 1. {}, 2. {}, 3. {}, 4. {}, 5. {}", effect("Gem"),
+                    effect("Item"), effect("LongCoin"), effect("HyperFlight"), effect("ComboMiss"));
+    AlertLayer::create(AlertType::Ok, message, "goddessBless")->show();
 }
 
 void StageSceneShopLayer::turnMap(int step) {
