@@ -96,9 +96,8 @@ void StageScenePage::openOptions() {
     };
     OptionLayer::create()->show([this, hasReviewed, hadReviewed = hasReviewed()] {
         updateHammerButton();
-        // The reward for a review comes by mail.
-        if (hasReviewed() && !hadReviewed)
-            updateMailMessageNumber(true);
+        // Rewards come by mail. A gift code has fetched its own; that of a review is still on the server.
+        updateMailMessageNumber(hasReviewed() && !hadReviewed);
     });
 }
 

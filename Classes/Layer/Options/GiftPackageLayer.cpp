@@ -79,5 +79,9 @@ void GiftPackageLayer::showResult(ov::ResultCode code) {
                          .z = kResultZOrder,
                          .at = engine::winSize().center(),
                          .image = code == ov::ResultCode::Ok ? "giftpackage-success.png" : "giftpackage-failed.png"});
+    if (code == ov::ResultCode::Ok) {
+        // The gift has come by mail, and the mailbox opens on the cached list.
+        ov::OVNetwork::sharedNetwork()->getGifts(nullptr, {}, true);
+    }
     runAfter(kResultSeconds, [this] { hide(); });
 }

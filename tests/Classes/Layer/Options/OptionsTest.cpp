@@ -104,6 +104,22 @@ TEST_F(OptionsTest, StatisticsShowBestAndTotalValues) {
     shot("statistics");
 }
 
+TEST_F(OptionsTest, AFailedLogoutLeavesEverythingAsItWas) {
+    logIn({{"i.gold", "777"}});
+    // The platform cannot remove its record of the login when that is a folder with something in it.
+    const std::filesystem::path record = dataFolder() / "platform-logged-in";
+    ASSERT_TRUE(std::filesystem::remove(record));
+    std::filesystem::create_directories(record / "obstacle");
+    open<OptionLayer>();
+    press<OptionLayer>(OptionTag::AccountTab);
+    press<OptionLayer>(OptionTag::Logout);
+    press<AlertLayer>(Answer::Yes);
+    expectText("couldn't be logged out");
+    press<AlertLayer>(Answer::Ok);
+    expect<OptionLayer>();
+    EXPECT_EQ(data().gold(), 777);
+}
+
 TEST_F(OptionsTest, TheReviewActionOpensThePageOnlyWhenTheServerAgrees) {
     logIn();
     OptionLayer* options = open<OptionLayer>();
