@@ -63,7 +63,10 @@ engine::BitmapLabel* Layout::addBitmapLabel(std::string_view element, std::strin
 }
 
 ProfilePhoto* Layout::addPhoto(std::string_view element, const Placement& placement) const {
-    return add(element, ProfilePhoto::create(property(element, "size").asSize().width), placement);
+    auto* photo = ProfilePhoto::create(property(element, "size").asSize().width);
+    if (const ov::TreeValue frame = property(element, "frame"); frame.exists())
+        photo->addFrame(frame.asCString());
+    return add(element, photo, placement);
 }
 
 engine::Point Layout::positionOf(std::string_view element) const {

@@ -31,7 +31,8 @@ void ProfilePhoto::loadAccountProfilePhoto(std::string_view accountId, std::stri
 
 void ProfilePhoto::show(engine::Sprite* sprite) {
     m_registration.reset();
-    removeAllChildren();
+    if (m_sprite)
+        m_sprite->removeFromParent();
     m_sprite = sprite;
     if (const float width = sprite->getContentSize().width; width > 0)
         sprite->setScale(m_width / width);

@@ -21,6 +21,9 @@ public:
     /// A picture of the game's own.
     void showPicture(std::string_view file) { show(engine::Sprite::create(file)); }
 
+    /// Lays a picture over the photo, unscaled, to round off its corners.
+    void addFrame(std::string_view file) { addChild(engine::Sprite::create(file), 1); }
+
     engine::Sprite* getSprite() const { return m_sprite; }
 
 private:

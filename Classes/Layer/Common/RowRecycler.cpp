@@ -9,12 +9,16 @@ RowRecycler::RowRecycler(int rowCount, int poolLimit, int ownRow, const Build& b
 }
 
 void RowRecycler::cover(int first, int last) {
-    while (m_boundFirst > std::max(first, 0))
-        if (!slide(m_boundFirst, m_boundLast, -1))
-            return;
-    while (m_boundLast < std::min(last, rowCount() - 1))
-        if (!slide(m_boundLast, m_boundFirst, +1))
-            return;
+    std::vector<int> reached;
+    while (m_boundFirst > std::max(first, 0) && slide(m_boundFirst, m_boundLast, -1))
+        reached.push_back(m_boundFirst);
+    while (m_boundLast < std::min(last, rowCount() - 1) && slide(m_boundLast, m_boundFirst, +1))
+        reached.push_back(m_boundLast);
+
+    // Rows that a jump only passed are not filled, or each would start the download of its photo.
+    for (const int row : reached)
+        if (RowEntry* entry = m_entries[row])
+            m_rebind(*entry, row);
 }
 
 /// Moves the entry at the tail of the run to the row beyond its head, stepping over the own row at either end. False
@@ -30,7 +34,5 @@ bool RowRecycler::slide(int& head, int& tail, int step) {
     }
     m_entries[head].swap(m_entries[tail]);
     tail += step;
-    if (RowEntry* entry = m_entries[head])
-        m_rebind(*entry, head);
     return true;
 }

@@ -62,6 +62,14 @@ const Command serverSet("server-set KEY VALUE", "changes the newest player's dat
 const Command serverScore("server-score SCORE", "sets the newest player's weekly and best score",
                           [](Call& call) { call.server().setScore(requireNewestPlayer(call), call.integer(0)); });
 
+const Command serverRivals("server-rivals [SCORE...]",
+                           "replaces the computer rivals by some with these scores, or none", [](Call& call) {
+                               std::vector<server::Friend> rivals;
+                               for (int i = 0; call.has(i); ++i)
+                                   rivals.push_back({.name = fmt::format("Rival {}", i + 1), .score = call.integer(i)});
+                               call.server().setRivals(rivals);
+                           });
+
 const Command serverMail("server-mail TYPE AMOUNT [MESSAGE...]", "mails the newest player a gift", [](Call& call) {
     call.server().sendMail(requireNewestPlayer(call), call.integer(0), call.integer(1), call.text(2));
 });

@@ -38,6 +38,10 @@ TEST(RowRecyclerTest, MovesOneEntryForEachRowCrossed) {
     EXPECT_THAT(rows.rebound, testing::ElementsAre(5, 6, 7, 8, 3));
     EXPECT_EQ(rows.recycler.boundFirst(), 3);
     EXPECT_EQ(rows.recycler.boundLast(), 7);
+
+    rows.rebound.clear();
+    rows.recycler.cover(96, 120);
+    EXPECT_THAT(rows.rebound, testing::ElementsAre(95, 96, 97, 98, 99)) << "a jump fills only where it lands";
 }
 
 TEST(RowRecyclerTest, NoEntryIsEverLostDoubledOrTakenFromTheOwnRow) {
