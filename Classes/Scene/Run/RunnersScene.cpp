@@ -139,7 +139,8 @@ void RunnersScene::startRunnersScene(bool sendCheck) {
     run.backdrop.resetBGMapPosition();
     run.world.rewind();
 
-    m_difficulty = userData().getDifficultyMode();
+    // The mode comes from the device's settings, and picks rows of tables.
+    m_difficulty = std::clamp(userData().getDifficultyMode(), DifficultyMode::Normal, DifficultyMode::Hell);
     m_stage->setDifficultyMode(m_difficulty);
     run.score.counters().mapIndex = m_stage->getMapIndex();
     run.score.counters().difficulty = m_difficulty;

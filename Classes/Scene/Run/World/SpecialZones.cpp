@@ -114,39 +114,39 @@ void SpecialZones::mark(SpecialZone zone, ZoneRange range, float groundLength) {
     if (zone != SpecialZone::UniqueEnemy)
         m_state.substageStart += groundLength;
     if (zone == SpecialZone::LongJump)
-        m_state.longJump = LongJump::Ahead;
+        m_state.isLongJumpAhead = true;
 }
 
 void SpecialZones::resetSpecialPhaseAfterX(float x) {
     if ((*this)[SpecialZone::LongJump].start > x)
-        m_state.longJump = LongJump::None;
+        m_state.isLongJumpAhead = false;
     for (ZoneRange& range : std::span(m_state.ranges).subspan(static_cast<std::size_t>(SpecialZone::RandomAttack)))
         range = {std::min(range.start, x), std::min(range.end, x)};
 }
 
 void SpecialZones::warnOfLongJump() {
     const float speed = m_run.speed.getCurrent();
-    if (m_state.longJump != LongJump::Ahead || m_run.flight.isFlying() || speed <= 0)
+    if (!m_state.isLongJumpAhead || m_run.flight.isFlying() || speed <= 0)
         return;
     const float secondsToGap = ((*this)[SpecialZone::LongJump].start - playerX()) / speed;
-    if (secondsToGap <= 0) {
-        m_state.longJump = LongJump::None;
-    } else if (secondsToGap <= kLongJumpWarningSeconds) {
+    if (secondsToGap > kLongJumpWarningSeconds)
+        return;
+    m_state.isLongJumpAhead = false;
+    if (secondsToGap > 0) {
         hud().showLongJump(secondsToGap);
-        m_state.longJump = LongJump::Warned;
+        m_state.isLongJumpAnnounced = true;
     }
 }
 
 void SpecialZones::countLongJumpOnLanding() {
-    if (m_state.longJump != LongJump::Warned || hud().isLongJumpWarned())
+    if (!m_state.isLongJumpAnnounced || hud().isLongJumpWarned())
         return;
-    m_state.longJump = LongJump::None;
+    m_state.isLongJumpAnnounced = false;
     hud().addQuestValue(InGameQuestType::LongJump, 1);
     userData().addBasicStat(1, BasicStat::LongJumps);
 }
 
 void SpecialZones::cancelLongJump() {
-    if (m_state.longJump == LongJump::Warned)
-        m_state.longJump = LongJump::None;
+    m_state.isLongJumpAnnounced = false;
     hud().hideLongJump();
 }

@@ -49,13 +49,13 @@ public:
     void reset() { m_state = {}; }
 
 private:
-    enum class LongJump { None, Ahead, Warned };
-
     struct State {
         std::array<ZoneRange, 6> ranges{};
         SpecialZone previousKind = SpecialZone::Plain;
         float substageStart = 3000;
-        LongJump longJump = LongJump::None;
+        // Both can hold at once: the next long jump may be laid while she is in the air over this one.
+        bool isLongJumpAhead = false;
+        bool isLongJumpAnnounced = false;
 
         bool wasJustPlaced = false;
         float probability = 0;

@@ -114,6 +114,8 @@ TEST_F(RunMotionTest, ALongJumpIsAnnouncedAndCounted) {
 
     runTo(gap - 15);
     jump();
+    runTo(gap + 50);
+    run().zones.mark(SpecialZone::LongJump, {gap + 3000, gap + 3800}, 550); // The next is laid in mid-jump.
     waitForLanding();
     EXPECT_EQ(figure(BasicStat::LongJumps), 1);
     EXPECT_EQ(InGameQuestManager::sharedInGameQuestManager()->getCurrent(), 1);

@@ -3,6 +3,10 @@
 void RunTest::startOnEmptyRoad(const support::RunSetup& setup) {
     enterRun(setup);
     waitForPlay();
+    emptyTheRoad();
+}
+
+void RunTest::emptyTheRoad() {
     layRoad();
     scene().getStageLogic()->getCurrentSubstage()->setStopped(true);
     hud().createNewQuest(DifficultyMode::Normal, 0, 0, true);
@@ -59,7 +63,8 @@ void RunTest::playCharmed() {
     if (hero.getPositionY() < 0)
         run().flight.runItemFlight();
     for (const OVCharacter* enemy : run().units.getEnemies())
-        if (const float lead = enemy->getPositionX() - playerX(); !enemy->isDead() && lead > 0 && lead < 60 + speed * 0.15f)
+        if (const float lead = enemy->getPositionX() - playerX();
+            !enemy->isDead() && lead > 0 && lead < 60 + speed * 0.15f)
             attack();
     step();
 }

@@ -19,8 +19,11 @@ protected:
     static DeathReason deathReason() { return MinionManager::sharedMinionManager()->lastDeathReason; }
 
     void enterRun(const support::RunSetup& setup = {}) { ASSERT_EQ(support::startRun(harness(), setup), std::nullopt); }
-    void waitForPlay() { ASSERT_TRUE(waitUntil([] { return scene().getState() == RunState::Running; })); }
+    void waitForPlay() {
+        ASSERT_TRUE(waitUntil([] { return scene().getState() == RunState::Running; }));
+    }
     void startOnEmptyRoad(const support::RunSetup& setup = {});
+    void emptyTheRoad();
     /// Replaces the ground by a level road with one gap. Gives the x at which the gap begins.
     float layRoad(float gapAhead = 0, float gapWidth = 0);
 
@@ -32,8 +35,12 @@ protected:
     // A touch, without a frame passing.
     void jump() { touch(0.25f); }
     void attack() { touch(0.75f); }
-    void runTo(float x) { ASSERT_TRUE(waitUntil([x] { return playerX() >= x || player().isDead(); }, 60)); }
-    void waitForLanding() { ASSERT_TRUE(waitUntil([] { return !player().body.isInAir; })); }
+    void runTo(float x) {
+        ASSERT_TRUE(waitUntil([x] { return playerX() >= x || player().isDead(); }, 60));
+    }
+    void waitForLanding() {
+        ASSERT_TRUE(waitUntil([] { return !player().body.isInAir; }));
+    }
     /// One frame of a player who cannot lose: she jumps and swings in time, and is carried out of any pit.
     void playCharmed();
 
