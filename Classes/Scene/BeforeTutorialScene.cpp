@@ -1,6 +1,6 @@
 #include "Scene/BeforeTutorialScene.h"
 
-#include "Scene/StoryScene.h"
+#include "Scene/Tutorial/TutorialScene.h"
 
 namespace {
 
@@ -10,5 +10,5 @@ constexpr float kTutorialFadeSeconds = 0.5f;
 
 void BeforeTutorialScene::onEnterTransitionDidFinish() {
     SceneScreen::onEnterTransitionDidFinish();
-    fadeTo(StoryScene::sceneAfterIntroduction(), kTutorialFadeSeconds);
+    fadeTo(TutorialScene::scene(), kTutorialFadeSeconds);
 }

@@ -4,6 +4,7 @@
 #include "Layer/Launch/StoryLayer.h"
 #include "Scene/HomeScene.h"
 #include "Scene/Start/StartScene.h"
+#include "Scene/Tutorial/TutorialScene.h"
 
 namespace {
 
@@ -21,5 +22,8 @@ void StoryScene::onEnterTransitionDidFinish() {
 }
 
 void StoryScene::run() {
-    StoryLayer::create(StoryLayer::kOpeningStory)->show([] { fadeTo(sceneAfterIntroduction()); });
+    StoryLayer::create(StoryLayer::kOpeningStory)->show([] {
+        const bool isTaught = UserData::sharedUserData()->getStageTutorialPlayCount() > 0;
+        fadeTo(isTaught ? sceneAfterIntroduction() : TutorialScene::scene());
+    });
 }

@@ -129,6 +129,11 @@ void RunAttacks::retireAttacks() {
     retireOurAttacks();
 }
 
+void RunAttacks::retireFinishedAttacks() {
+    for (Attacks* side : {&m_enemy, &m_ours})
+        removeEnded(*side, [](const OVAttack& attack) { return attack.isFinished(); });
+}
+
 void RunAttacks::retireEnemyAttacks() {
     const float behindPlayer = player().getAttackableRect().minX() - kDodgedDistance;
     for (const engine::Ref<OVAttack>& attack : m_enemy) {

@@ -34,6 +34,8 @@ public:
 
     /// Once a tick.
     void retireAttacks();
+    /// The same without consequences for the combo or the quest.
+    void retireFinishedAttacks();
     void clearAttacks();
 
 private:
