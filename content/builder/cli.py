@@ -10,6 +10,7 @@ from . import config, pipeline
 from .source import SourceError, Sources
 
 CONTENT = Path(__file__).resolve().parent.parent
+SKY = "#9fd3ee"
 
 
 def main():
@@ -34,7 +35,7 @@ def _parser():
         if draws:
             sub.add_argument("-o", dest="output", type=Path, required=True, help="the PNG file to write")
             sub.add_argument("--zoom", type=float, default=1)
-            sub.add_argument("--background", default="#9fd3ee")
+            sub.add_argument("--background", default=SKY)
         return sub
 
     command("build", _build, builds=True).add_argument("filters", nargs="*", metavar="FILTER")
@@ -46,6 +47,7 @@ def _parser():
     motions.add_argument("--only", default="*", metavar="GLOB", help="the motions to show")
     motions.add_argument("--skin", type=int, default=0)
     motions.add_argument("--skins", action="store_true", help="one pose of each motion in every skin")
+    command("gallery", _gallery, builds=True).add_argument("folder", type=Path)
     return parser
 
 
@@ -88,3 +90,12 @@ def _motions(arguments):
     files = arguments.figures or review.figure_files(CONTENT)
     strips = review.motion_strips(files, sources, arguments.only, None if arguments.skins else arguments.skin, arguments.zoom)
     review.contact_sheet(strips, arguments.background).save(arguments.output)
+
+
+def _gallery(arguments):
+    """write contact sheets of all heroes, mounts, enemies and maps into a folder"""
+    from . import review
+
+    arguments.folder.mkdir(parents=True, exist_ok=True)
+    for name, pictures in review.gallery(CONTENT, pipeline.resource_folder(arguments.build)).items():
+        review.contact_sheet(pictures, SKY).save(arguments.folder / f"{name}.png")

@@ -2,10 +2,11 @@
 
 import fnmatch
 import json
+from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import manifest, registry
+from . import config, manifest, registry
 from .art import drawing, figure, raster, svg
 from .art.lettering import FONTS
 from .manifest import unfold
@@ -74,6 +75,22 @@ def motion_strips(files, sources, pattern, skin, zoom):
             entries = [{"figure": file, "skin": n, "motion": name, "frame": frame} for n in skins for frame in frames]
             poses = [drawing.load({**entry, "scale": zoom}, sources) for entry in entries]
             yield f"{file.split('/')[-1]} {name}", _on_one_ground(poses)
+
+
+def gallery(content, built):
+    """The pictures of each sheet that together show the whole cast and every map."""
+    sources = Sources([content / "art"])
+    tree = config.merge_folder(content / "config")
+    heroes = [file for file in figure_files(content) if Path(file).is_relative_to(content / "art" / "figures")]
+    units = [unit for team in tree["Team"] if team for role in ("Minion", "Hero") for unit in team.get(role, [])]
+    frames = [f"{unit['Sprite']['Image File Prefix']}-walk0" for unit in units]
+    return {
+        "skins": motion_strips(heroes, sources, "run", None, 1),
+        "motions": motion_strips(heroes, sources, "*", 0, 0.35),
+        "mounts": previews(["mounts/riders.json"], sources, 1),
+        "enemies": ((name, picture.crop(picture.getbbox())) for name, picture in built_pictures(built, frames)),
+        "maps": previews(["world/frames.json"], sources, 0.8),
+    }
 
 
 def _on_one_ground(poses):

@@ -1,6 +1,7 @@
 #include "ArenaTest.h"
 
 #include "Base/Config/OVConfig.h"
+#include "Layer/Shop/Ware.h"
 #include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -47,6 +48,45 @@ TEST_F(UnitFactoryTest, EveryConfiguredUnitHasItsPictures) {
                 EXPECT_EQ(unit->getSprite()->getPart(0)->getRunningActionCount(), 1) << unit->getName();
             }
         }
+    }
+}
+
+// A picture, frame or sound that is missed on the way fails these two by itself.
+TEST_F(UnitFactoryTest, EveryHeroAtEveryLevelCanHitTheShortestMinion) {
+    float shortest = 100;
+    for (int team = 0; team < 3; ++team)
+        for (int i = 0; i < ov::config().countForKey("Team[%d].Minion", team); ++i)
+            shortest = std::min(
+                shortest, ov::config().rectForKey("Team[%d].Minion[%d].Sprite.Attackable Rect", team, i).size.height);
+
+    for (const int hero : {kPippa, kWren, kSable, kJuniper}) {
+        choose(hero);
+        factory().setPlayer();
+        for (int level = 1; level <= kMaxLevel; ++level) {
+            openArena();
+            user().setLevel(level);
+            OurBoss* player = place(factory().getPlayer(m_arena), kPlayerPlace);
+            OVAttack* blow = attack(player, PlayerAttack::kGround);
+            blow->updateEffectiveRect(blow->getStat().goWithAttacker ? kPlayerPlace : engine::Point());
+            EXPECT_LT(blow->getHitBox().minY(), kPlayerPlace.y + shortest) << "hero " << hero << ", level " << level;
+            EXPECT_GT(blow->getHitBox().maxX(), player->getAttackableRect().maxX());
+        }
+    }
+}
+
+TEST_F(UnitFactoryTest, EveryVehicleAndEverySkinEntersARunWithAllItsAttacks) {
+    for (int type = 0; type < ov::config().countForKey("vehicle"); ++type) {
+        const int hero = type % 4;
+        const int skin = type / 4 % ov::config().countForKey("character[%d].skin", hero);
+        user().setIsSkinAvailable(hero, skin, true);
+        user().setSkinIndex(hero, skin);
+        chooseVehicle(type);
+        openArena();
+        OurBoss* player = enterPlayer(hero);
+        ASSERT_EQ(user().getSkinIndex(), skin);
+        ASSERT_TRUE(player->isRiding()) << "vehicle " << type;
+        for (int i = 0; i < player->getAttackCount(); ++i)
+            EXPECT_NE(attack(player, i)->getLook(AttackPhase::Move).sprite, nullptr) << "vehicle " << type;
     }
 }
 
