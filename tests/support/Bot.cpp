@@ -33,17 +33,24 @@ void Bot::act() {
     const bool isReversed = UserData::sharedUserData()->getIsControlReverse();
     move(m_jump, isReversed, seen.has_value());
     move(m_attack, !isReversed, seen.has_value());
-    if (m_attack.isDown && seen->isWeaponReady)
+    if (!m_attack.isDown)
+        return;
+    const bool wasAirAttack = seen->jumpsLeft == 0 && std::exchange(m_hasAirAttack, false);
+    if (seen->isWeaponReady && !wasAirAttack)
         m_secondsSinceBlow = 0;
 }
 
-void Bot::decide(const Glimpse& seen) {
+void Bot::decide(Glimpse seen) {
     const float delay = m_skill.unsteadinessSeconds / 2;
-    const float weaponWait = seen.isWeaponReady ? 0 : std::max(seen.coolSeconds - m_secondsSinceBlow, 0.f);
-    if (m_attack.isFree() && seen.isWeaponReady && foresight::isTimeToStrike(seen, delay))
+    m_hasAirAttack |= seen.jumpsLeft > 0;
+    seen.hasAirAttack = m_hasAirAttack;
+    seen.weaponWaitSeconds = seen.isWeaponReady ? 0 : std::max(seen.coolSeconds - m_secondsSinceBlow, 0.f);
+    seen.isSwinging |= m_attack.pressesIn.has_value();
+    const bool canStrike = seen.isWeaponReady || (seen.jumpsLeft == 0 && m_hasAirAttack);
+    if (m_attack.isFree() && canStrike && foresight::isTimeToStrike(seen, delay))
         aim(m_attack);
     const bool isEager = seen.enemies.empty() && seen.speed.y <= 0 && questAsksForJumps();
-    if (m_jump.isFree() && foresight::isTimeToJump(seen, delay, weaponWait, isEager))
+    if (m_jump.isFree() && foresight::isTimeToJump(seen, delay, isEager))
         aim(m_jump);
 }
 

@@ -43,7 +43,7 @@ private:
         bool isFree() const { return !pressesIn && restSeconds <= 0; }
     };
 
-    void decide(const Glimpse& seen);
+    void decide(Glimpse seen);
     void aim(Thumb& thumb);
     void move(Thumb& thumb, bool onTheRight, bool mayPress);
 
@@ -53,6 +53,7 @@ private:
     Thumb m_jump{.finger = 1};
     Thumb m_attack{.finger = 2};
     float m_secondsSinceBlow = 0;
+    bool m_hasAirAttack = true;
 };
 
 } // namespace support

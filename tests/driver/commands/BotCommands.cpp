@@ -15,7 +15,7 @@ constexpr float kInPlainView = 280;
 
 bool isInPlainView(const RunSystems& run, float x) {
     const float ahead = x - run.scene.ourBossPosition();
-    return ahead > 0 && ahead < kInPlainView;
+    return run.scene.getState() == RunState::Running && ahead > 0 && ahead < kInPlainView;
 }
 
 const std::map<std::string, bool (*)(const RunSystems&)> kSights = {
@@ -39,7 +39,7 @@ const Command autoplay("autoplay SECONDS [SIGHT]",
                        "the bot plays for that long, or must come to a story, boss, hazard, long-jump or end within it",
                        [](Call& call) {
                            call.await(RunnersScene::running, "no run is on screen");
-                           support::Bot bot(call.game);
+                           support::Bot bot(call.game, {.unsteadinessSeconds = 0});
                            if (!call.has(1)) {
                                bot.play(call.number(0));
                                return;

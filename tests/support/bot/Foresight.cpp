@@ -27,6 +27,16 @@ constexpr float kMissileMarginWeight = 3;
 constexpr float kDeepestPit = 120;
 constexpr float kLedgeGrace = 15;
 constexpr float kStrikeShareOfReach = 0.85f;
+constexpr float kSwingSeconds = 0.16f;
+/// A blow is not counted on unless the weapon has been ready for this long.
+constexpr float kSlackSeconds = 0.05f;
+constexpr int kVictimsOfAnAirAttack = 4;
+constexpr float kEnemyLeap = 60;
+constexpr float kTreadMargin = 30;
+/// Twice this with no jump left to mend a wrong guess.
+constexpr float kBlindLandingCost = 16;
+/// Margins along the ground are really margins of time, and count as they would at this speed.
+constexpr float kUsualSpeed = 380;
 
 /// The steps at which to jump.
 struct Plan {
@@ -62,42 +72,52 @@ bool isWithinReach(const Glimpse& seen, Point feet, const Rect& target) {
 /// One imagined future.
 class Rehearsal {
 public:
-    Rehearsal(const Glimpse& seen, float weaponWait)
+    explicit Rehearsal(const Glimpse& seen)
         : m_seen(seen), m_feet(seen.feet), m_rise(seen.speed.y), m_jumpsLeft(seen.jumpsLeft),
-          m_weaponReadyAt(weaponWait) {
+          m_weaponReadyAt(seen.weaponWaitSeconds), m_hasAirAttack(seen.hasAirAttack),
+          m_victimsLeft(seen.isSwinging ? seen.victimsOfABlow : 0) {
         const Glimpse::Island* island = seen.islandAt(m_feet.x);
         m_isStanding = island && m_rise <= 0 && m_feet.y <= island->height;
     }
 
     /// The narrowest margin by which the plan comes through; of two disasters, the later is the better.
     float rate(Plan plan) {
-        int jumps = 0;
         for (int step = 0; step < kLongestSteps; ++step) {
             if (step == plan.first || step == plan.second) {
                 if (m_jumpsLeft == 0)
                     return 2 * kDisaster;
                 jump();
-                ++jumps;
+                m_cost += kJumpCost;
             }
             m_seconds += kStepSeconds;
             if (!move() || !dodgeMissiles() || !meetEnemies())
                 return kDisaster + static_cast<float>(step);
             if (m_isStanding && step >= std::max({kHorizonSteps, plan.first, plan.second}))
                 break;
-            // Back on her feet after a jump, she can think again.
-            if (m_isStanding && m_hasLanded && step > std::max(plan.first, plan.second) && m_seen.missiles.empty())
+            // Back on her feet with nothing in her way, or at the next ledge, she can think again.
+            if (m_isStanding && m_hasLanded && step > std::max(plan.first, plan.second) &&
+                (isAtLedge() || (m_seen.missiles.empty() && m_beaten.count() == m_enemyCount)))
                 break;
         }
-        return m_margin - kJumpCost * static_cast<float>(jumps);
+        // A hop that only puts off a gap is no answer to it.
+        const Glimpse::Island* island = m_seen.islandAt(m_feet.x);
+        if (m_hasLanded && m_seen.speed.y == 0 && island == m_seen.islandAt(m_seen.feet.x) && island &&
+            island->right < m_seen.edge && m_seen.enemies.empty() && m_seen.missiles.empty())
+            return kDisaster;
+        return m_margin - m_cost;
     }
 
 private:
     void note(float margin) { m_margin = std::min(m_margin, margin); }
+    void noteLength(float margin) { note(margin * kUsualSpeed / std::max(m_seen.speed.x, kUsualSpeed)); }
+
+    bool isAtLedge() const { return !m_seen.islandAt(m_feet.x + m_seen.speed.x * kStepSeconds); }
 
     void jump() {
         if (const Glimpse::Island* island = m_seen.islandAt(m_feet.x); island && m_isStanding)
-            note(island->right - m_feet.x + kLedgeGrace);
+            noteLength(island->right - m_feet.x + kLedgeGrace);
         m_isStanding = false;
+        m_hasAirAttack = true;
         m_rise = m_seen.jumpSpeed;
         --m_jumpsLeft;
     }
@@ -111,7 +131,9 @@ private:
         const Glimpse::Island* island = m_seen.islandAt(m_feet.x);
         if (island && m_rise <= 0 && m_feet.y <= island->height && before >= island->height - kLedgeGrace) {
             if (!m_isStanding) {
-                note(std::min(m_feet.x - island->left, island->right - m_feet.x));
+                noteLength(std::min(m_feet.x - island->left + kLedgeGrace, island->right - m_feet.x));
+                if (m_feet.x > m_seen.edge)
+                    m_cost += m_jumpsLeft > 0 ? kBlindLandingCost : 2 * kBlindLandingCost;
                 m_hasLanded = true;
             }
             m_feet.y = island->height;
@@ -144,22 +166,48 @@ private:
         return true;
     }
 
+    /// A blow takes the nearest enemies within reach.
+    void strike() {
+        if (m_victimsLeft > 0 && m_seconds > m_swingEndsAt)
+            m_victimsLeft = 0;
+        const bool isAirAttack = m_jumpsLeft == 0 && m_hasAirAttack;
+        if (m_victimsLeft == 0 && !isAirAttack && m_seconds < m_weaponReadyAt + m_seen.windUpSeconds + kSlackSeconds)
+            return;
+        for (std::size_t i = 0; i < m_enemyCount; ++i) {
+            if (m_beaten[i] || !isWithinReach(m_seen, m_feet, walkerAt(m_seen, m_seen.enemies[i], m_seconds)))
+                continue;
+            if (m_victimsLeft == 0) {
+                m_victimsLeft = isAirAttack ? kVictimsOfAnAirAttack : m_seen.victimsOfABlow;
+                m_swingEndsAt = m_seconds + kSwingSeconds / 2;
+                m_weaponReadyAt = m_seconds + m_seen.coolSeconds;
+                m_hasAirAttack &= !isAirAttack;
+            }
+            m_beaten[i] = true;
+            if (--m_victimsLeft == 0)
+                return;
+        }
+    }
+
     bool meetEnemies() {
-        for (std::size_t i = 0; i < std::min(m_seen.enemies.size(), m_beaten.size()); ++i) {
+        strike();
+        const Rect body = bodyAt(m_seen, m_feet);
+        for (std::size_t i = 0; i < m_enemyCount; ++i) {
             if (m_beaten[i])
                 continue;
-            const Rect box = walkerAt(m_seen, m_seen.enemies[i], m_seconds);
-            const Rect body = bodyAt(m_seen, m_feet);
-            if (m_seconds >= m_weaponReadyAt + m_seen.windUpSeconds && isWithinReach(m_seen, m_feet, box)) {
-                m_weaponReadyAt = m_seconds + m_seen.coolSeconds;
-                m_beaten[i] = true;
-            } else if (body.intersects(box)) {
+            Rect box = walkerAt(m_seen, m_seen.enemies[i], m_seconds);
+            if (body.intersects(box)) {
                 if (m_isStanding || m_rise >= 0 || m_feet.y < box.midY())
                     return false;
+                note(kTreadMargin);
                 m_beaten[i] = true;
                 m_jumpsLeft = 2;
                 jump();
+                continue;
             }
+            // One that stands may leap at her.
+            if (m_seen.enemies[i].speed.y == 0)
+                box.size.height += kEnemyLeap;
+            note(kTreadMargin + std::max(distanceBetween(body, box), -kEnemyLeap) / 2);
         }
         return true;
     }
@@ -169,34 +217,39 @@ private:
     float m_rise;
     int m_jumpsLeft;
     float m_weaponReadyAt;
+    bool m_hasAirAttack;
+    int m_victimsLeft;
+    float m_swingEndsAt = kSwingSeconds;
     bool m_isStanding = false;
     bool m_hasLanded = false;
     float m_seconds = 0;
     float m_margin = kComfort;
+    float m_cost = 0;
     std::bitset<32> m_beaten;
+    std::size_t m_enemyCount = std::min(m_seen.enemies.size(), m_beaten.size());
 };
 
-float rateBestFrom(const Glimpse& seen, float weaponWait, int first) {
-    float best = Rehearsal(seen, weaponWait).rate({first});
+float rateBestFrom(const Glimpse& seen, int first) {
+    float best = Rehearsal(seen).rate({first});
     for (int wait = 4; wait <= kLatestSecondJump && best < kComfort - 2 * kJumpCost; wait += 3)
-        best = std::max(best, Rehearsal(seen, weaponWait).rate({first, first + wait}));
+        best = std::max(best, Rehearsal(seen).rate({first, first + wait}));
     return best;
 }
 
 } // namespace
 
-bool isTimeToJump(const Glimpse& seen, float delay, float weaponWait, bool eager) {
-    const float staying = Rehearsal(seen, weaponWait).rate({});
+bool isTimeToJump(const Glimpse& seen, float delay, bool eager) {
+    const float staying = Rehearsal(seen).rate({});
     if (staying >= kComfort && !eager)
         return false;
     const int soonest = static_cast<int>(std::lround(delay / kStepSeconds));
-    const float now = rateBestFrom(seen, weaponWait, soonest);
+    const float now = rateBestFrom(seen, soonest);
     if (staying >= kComfort)
         return now >= kComfort - kJumpCost;
     if (now <= staying)
         return false;
     for (int later = soonest + 2; later <= kLatestFirstJump; later += 2)
-        if (rateBestFrom(seen, weaponWait, later) >= now)
+        if (rateBestFrom(seen, later) >= now)
             return false;
     return true;
 }

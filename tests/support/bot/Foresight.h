@@ -7,7 +7,7 @@ namespace support::foresight {
 
 /// Whether no later jump, nor staying put, does as well as a jump `delay` seconds from now. An `eager` player jumps
 /// whenever that is safe.
-bool isTimeToJump(const Glimpse& seen, float delay, float weaponWait, bool eager);
+bool isTimeToJump(const Glimpse& seen, float delay, bool eager);
 
 /// Whether a blow struck `delay` seconds from now would land.
 bool isTimeToStrike(const Glimpse& seen, float delay);

@@ -6,12 +6,12 @@ namespace support {
 namespace {
 
 constexpr float kFarAway = 1e9f;
-/// A gap that reaches the edge of the screen is taken to go on for this much.
-constexpr float kUnseenGap = 60;
+/// A gap whose end is out of sight is taken to be this many single jumps wide.
+constexpr float kUnseenGapInJumps = 1.7f;
 constexpr float kWidestSeam = 2;
 constexpr int kJumpsInARow = 2;
 
-std::vector<Glimpse::Island> islandsUpTo(const Track& track, float edge) {
+std::vector<Glimpse::Island> islandsUpTo(const Track& track, float edge, float jumpLength) {
     std::vector<Glimpse::Island> islands;
     for (const MapTileLoadingInfo& tile : track.getTiles()) {
         if (tile.getPathLeftX() > edge)
@@ -25,7 +25,8 @@ std::vector<Glimpse::Island> islandsUpTo(const Track& track, float edge) {
     if (islands.back().right >= edge)
         islands.back().right = kFarAway;
     else
-        islands.push_back({edge + kUnseenGap, kFarAway, islands.back().height});
+        islands.push_back(
+            {std::max(edge, islands.back().right + kUnseenGapInJumps * jumpLength), kFarAway, islands.back().height});
     return islands;
 }
 
@@ -33,6 +34,7 @@ void feelWeapon(Glimpse& seen, const OurBoss& hero) {
     const int slot = hero.isRiding() ? PlayerAttack::kRidingGround : PlayerAttack::kGround;
     const AttackStat& weapon = hero.getAttackStat(slot);
     seen.isWeaponReady = hero.isAttackExecutableNow(slot);
+    seen.victimsOfABlow = weapon.effectCount;
     seen.coolSeconds = weapon.coolTime;
     seen.windUpSeconds = weapon.startDelay;
     seen.reach = seen.body.maxX() + OVAttack::effectiveDistanceWithAttackStat(weapon);
@@ -55,12 +57,16 @@ std::optional<Glimpse> Glimpse::of(const RunnersScene& scene) {
     seen.gravity = run.speed.getGravity();
     seen.jumpSpeed = run.speed.getJumpSpeed();
     feelWeapon(seen, hero);
+    seen.isSwinging = std::ranges::any_of(run.attacks.getOurAttacks(), [](const OVAttack* blow) {
+        return blow->getPhase() != AttackPhase::Finish && blow->getHitListCount() == 0;
+    });
 
     const float edge = run.world.getBackgroundNode()->convertToNodeSpace({run::screenWidth(), 0}).x;
     const auto isAhead = [&](const engine::Rect& box) {
         return box.minX() < edge && box.maxX() > seen.feet.x + seen.body.minX();
     };
-    seen.islands = islandsUpTo(run.track, edge);
+    seen.edge = edge;
+    seen.islands = islandsUpTo(run.track, edge, seen.speed.x * 2 * seen.jumpSpeed / seen.gravity);
     for (const OVCharacter* unit : run.units.getEnemies()) {
         const Mover mover{unit->getAttackableRect(), unit->body.speed};
         if (!unit->isVisible() || unit->isDead() || unit->isDyingOrKnockedOut() || !isAhead(mover.box))
@@ -70,6 +76,7 @@ std::optional<Glimpse> Glimpse::of(const RunnersScene& scene) {
         else if (!run.story.isPrince(*unit))
             seen.enemies.push_back(mover);
     }
+    std::ranges::sort(seen.enemies, {}, [](const Mover& enemy) { return enemy.box.minX(); });
     for (const OVAttack* missile : run.attacks.getEnemyAttacks())
         if (missile->isActivatedAndEffective() && isAhead(missile->getHitBox()))
             seen.missiles.push_back({missile->getHitBox(), {-missile->getStat().projectileSpeed, 0}});

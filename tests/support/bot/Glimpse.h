@@ -38,11 +38,19 @@ struct Glimpse {
     float jumpSpeed = 0;
 
     bool isWeaponReady = false;
+    /// A blow is under way and has not hit yet.
+    bool isSwinging = false;
+    int victimsOfABlow = 1;
     float coolSeconds = 0;
     float windUpSeconds = 0;
     /// From the feet to the far end of a blow.
     float reach = 0;
+    /// These two are the player's to remember.
+    float weaponWaitSeconds = 0;
+    bool hasAirAttack = true;
 
+    /// Where the screen ends.
+    float edge = 0;
     /// From left to right. The last is a guess at what lies beyond the edge of the screen.
     std::vector<Island> islands;
     std::vector<Mover> enemies;
