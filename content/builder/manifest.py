@@ -78,7 +78,8 @@ def _unfold_manifest(manifest, sections):
         if section not in sections:
             raise SourceError(f'unknown section "{section}" (known: {", ".join(sorted(sections))})')
         for name, entry in unfold(_resolve(entries, definitions)).items():
-            yield section, name, entry
+            # A sheet's frames are unfolded here, so that their variables can take part in a quote.
+            yield section, name, unfold(entry) if section == "sheets" else entry
 
 
 def _resolve(value, definitions, chain=()):

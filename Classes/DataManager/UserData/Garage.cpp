@@ -70,8 +70,12 @@ std::int64_t Garage::getVehicleCreatedAt(int slot) const {
     return engine::parseInt64(deviceStore().getStringForKey(createdAtKey(slot), ""));
 }
 
-void Garage::markVehicleCreated(int slot) {
-    deviceStore().setStringForKey(createdAtKey(slot), std::to_string(ov::getUtcSeconds()));
+void Garage::markVehicleCreated(int slot, int secondsAgo) {
+    deviceStore().setStringForKey(createdAtKey(slot), std::to_string(ov::getUtcSeconds() - secondsAgo));
+}
+
+void Garage::forgetVehicleCreated(int slot) {
+    deviceStore().removeObjectForKey(createdAtKey(slot));
 }
 
 void Garage::deleteVehicle(int slot) {
@@ -80,7 +84,7 @@ void Garage::deleteVehicle(int slot) {
         return;
     if (slot == vehicleIndex())
         setVehicleIndex(-1);
-    deviceStore().removeObjectForKey(createdAtKey(slot));
+    forgetVehicleCreated(slot);
     for (const char type : {'i', 'b', 'f', 's'})
         m_store.removeKeys(
             [prefix = vehicleKey(type, slot, "")](std::string_view key) { return key.starts_with(prefix); });

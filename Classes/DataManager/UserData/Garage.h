@@ -31,7 +31,8 @@ public:
 
     /// When the vehicle reached this device, in UTC seconds; 0 when unknown. The garage marks recent ones as new.
     std::int64_t getVehicleCreatedAt(int slot) const;
-    void markVehicleCreated(int slot);
+    void markVehicleCreated(int slot, int secondsAgo = 0);
+    void forgetVehicleCreated(int slot);
 
     void deleteVehicle(int slot);
 

@@ -1,11 +1,20 @@
 #pragma once
 
-#include "Layer/Common/ModalScreen.h"
+#include "Layer/Book/BookLayer.h"
 
-/// The book of all vehicle types.
-class VehicleBookLayer : public ModalScreen {
+#include <set>
+
+/// The book of vehicle types, with those that the player owns in colour. The two great families come first, and two
+/// secret types are left out.
+class VehicleBookLayer : public BookLayer {
 public:
     static VehicleBookLayer* create() { return engine::createAndInit<VehicleBookLayer>(); }
-    bool init() { return initWithName("vehicleBook"); }
-    void keyBackClicked() override { hide(); }
+
+    bool init();
+
+private:
+    void updateVehicles();
+    bool isFound(int type) const override { return m_ownedTypes.contains(type); }
+
+    std::set<int> m_ownedTypes;
 };

@@ -69,6 +69,11 @@ ProfilePhoto* Layout::addPhoto(std::string_view element, const Placement& placem
     return add(element, photo, placement);
 }
 
+engine::Sprite* Layout::makeSprite(std::string_view picture) {
+    return picture.starts_with('#') ? engine::Sprite::createWithSpriteFrameName(picture.substr(1))
+                                    : engine::Sprite::create(picture);
+}
+
 engine::Point Layout::positionOf(std::string_view element) const {
     const char* name = m_anchor ? "offset" : "position";
     const ov::TreeValue position = property(element, name);
@@ -84,7 +89,7 @@ ov::TreeValue Layout::property(std::string_view element, std::string_view name) 
 engine::Sprite* Layout::makePicture(std::string_view element, std::string_view name, std::string_view chosen) const {
     const std::string_view file = chosen.empty() ? property(element, name).asCString() : chosen;
     if (!file.empty())
-        return engine::Sprite::create(file);
+        return makeSprite(file);
     engine::verify(false, fmt::format("\"{}\" has no key {}.{}", m_screen->getName(), element, name));
     return engine::Sprite::create();
 }

@@ -71,6 +71,9 @@ public:
         return node;
     }
 
+    /// The sprite of a picture file or, for "#NAME.png", of a frame in a sheet that the screen has loaded.
+    static engine::Sprite* makeSprite(std::string_view picture);
+
     /// The layer whose section this reads.
     const ov::OVLayer& screen() const { return *m_screen; }
     engine::Point positionOf(std::string_view element) const;

@@ -2,7 +2,9 @@
 
 #include "driver/commands/RunCommands.h"
 
+#include "DataManager/MinionManager.h"
 #include "DataManager/UserData.h"
+#include "OVClasses/OurBoss.h"
 #include "Scene/Run/RunnersScene.h"
 
 #include <fmt/format.h>
@@ -47,6 +49,11 @@ const Command
             if (const std::optional<std::string> failure = support::startRun(call.game, readRunSetup(call, 0)))
                 fail(*failure);
         });
+
+const Command expectRiding("expect-riding SLOT", "the hero is on that vehicle of the garage", [](Call& call) {
+    const OurBoss* hero = MinionManager::sharedMinionManager()->peekPlayer();
+    require(hero && hero->isRiding() && hero->vehicle.index == call.integer(0), "she is not");
+});
 
 const Command expectMetres("expect-metres METRES [SECONDS]", "the run gets that far", [](Call& call) {
     const auto hasGotThere = [&] {

@@ -1,0 +1,111 @@
+#include "Layer/Garage/EggShopTab.h"
+
+#include "Base/Config/OVConfig.h"
+#include "Base/Network/OVNetwork.h"
+#include "DataManager/UserData.h"
+#include "Layer/Garage/VehicleLayer.h"
+#include "engine/scene/Director.h"
+
+struct EggShopTab::Egg {
+    int index; ///< As the server knows it.
+    std::string_view element;
+    Tag pictureTag;
+    Tag buyTag;
+    int price;
+    /// None for egg points.
+    std::optional<CurrencyLayerType> currency;
+    /// Names of texts.
+    std::string_view question;
+    std::string_view shortage;
+    std::string_view animation;
+};
+
+namespace {
+
+using enum GarageTag;
+
+constexpr EggShopTab::Egg kFrontEgg{0,           "egg.front",     FrontEgg,
+                                    BuyFrontEgg, 14000,           CurrencyLayerType::Gold,
+                                    "frontBuy",  "notEnoughGold", "newVehicle.normalEgg"};
+constexpr EggShopTab::Egg kBackEgg{
+    1, "egg.back", BackEgg, BuyBackEgg, 150, CurrencyLayerType::Gem, "backBuy", "notEnoughGems", "newVehicle.goldEgg"};
+constexpr EggShopTab::Egg kWeirdEgg{
+    2, "egg.weird", WeirdEgg, BuyWeirdEgg, 2500, std::nullopt, "weirdBuy", "notEnoughEggPoint", "newVehicle.weirdEgg"};
+
+constexpr float kShelfPlaces = 3;
+constexpr int kEggPointCounterLimit = 25000;
+constexpr TextStyle kCounterStyle{Font::Bold, 11, engine::kWhite, {}};
+
+template <class... Values>
+std::string shopText(std::string_view name, const Values&... values) {
+    return ov::text(ov::KeyPath("lang.VehicleLayer.onMenuItemTouch.%s", name), values...);
+}
+
+} // namespace
+
+void EggShopTab::showEggBuyTab() {
+    openPage();
+    const engine::Point from = m_garage.getPointForKey("egg.leftBottom");
+    const engine::Point to = m_garage.getPointForKey("egg.rightTop");
+    const engine::Point step(m_garage.getFloatForKey("egg.xInterval"), 0);
+    const float shelfWidth = kShelfPlaces * step.x + 2 * m_garage.getFloatForKey("egg.xPadding");
+    m_content->setViewport({from, {to.x - from.x, to.y - from.y}});
+    m_content->setIsViewportEnabled(true);
+    m_content->setScrollPolicy(ov::OVLayerScrollPolicy::Horizontal);
+    m_content->setContentSize({engine::winSize().width - (to.x - from.x) + shelfWidth, engine::winSize().height});
+
+    const engine::Point start = m_garage.getPointForKey("egg.startPosition");
+    addEgg(kFrontEgg, start);
+    addEgg(kBackEgg, start + step);
+    m_eggPoints = nullptr;
+    if (m_garage.getBoolForKey("egg.weird.isOffered")) {
+        engine::Node* holder = addEgg(kWeirdEgg, start + step * 2);
+        m_eggPoints = page().on(holder).addLabel("egg.weird.counter", "", kCounterStyle, {.tag = Tag::EggPoints});
+        updateEgg();
+    }
+}
+
+engine::Node* EggShopTab::addEgg(const Egg& egg, engine::Point position) {
+    auto* picture = page().addButton(egg.element, egg.pictureTag, {.at = position});
+    picture->setEnabled(false);
+    page().at(position).addButton(ov::KeyPath("%s.buy", egg.element), egg.buyTag);
+    return picture;
+}
+
+void EggShopTab::updateEgg() {
+    const int points = UserData::sharedUserData()->getEggPoint();
+    if (m_eggPoints)
+        m_eggPoints->setString(fmt::format("{:5} / {}", points, kEggPointCounterLimit));
+}
+
+Screen::Input EggShopTab::onButton(Tag tag, engine::MenuItem*) {
+    for (const Egg* egg : {&kFrontEgg, &kBackEgg, &kWeirdEgg}) {
+        if (egg->buyTag != tag)
+            continue;
+        if (checkFunds(*egg))
+            askYesNoWithIcon(fmt::format("egg{}", egg->index), shopText(egg->question, egg->price),
+                             [this, egg] { buy(*egg); });
+        return Input::Hold;
+    }
+    return Input::Resume;
+}
+
+bool EggShopTab::checkFunds(const Egg& egg) {
+    if (egg.currency)
+        return m_garage.checkFunds(*egg.currency, egg.price);
+    if (UserData::sharedUserData()->getEggPoint() >= egg.price)
+        return true;
+    showAlert(shopText(egg.shortage));
+    return false;
+}
+
+void EggShopTab::buy(const Egg& egg) {
+    showSpinner();
+    ov::OVNetwork::sharedNetwork()->buyVehicle(egg.index, &m_garage, [this, &egg](ov::ResultCode code, int slot) {
+        // The second refusal means that the garage is full.
+        if (!acceptReply(code, {.refused = shopText(egg.shortage), .refusedOther = shopText("maxVehicleLevel")}))
+            return;
+        m_garage.getNewMarks().add(slot);
+        m_garage.getAlerts().showAlertForEggHatch(egg.animation, OwnedVehicle(slot));
+    });
+}

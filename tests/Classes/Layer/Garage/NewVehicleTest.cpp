@@ -1,0 +1,170 @@
+#include "GarageTest.h"
+#include "Layer/Shop/StageSceneBuyAlertLayer.h"
+#include "support/Trees.h"
+
+using testing::ElementsAre;
+
+class NewVehicleTest : public GarageTest {};
+
+TEST_F(NewVehicleTest, AnEggCostsExactlyItsPrice) {
+    own({}, {{"i.gold", "14000"}, {"i.gemNumber", "149"}});
+    open(Tag::EggTab);
+    shot("eggs");
+    EXPECT_FALSE(shows(Tag::BuyWeirdEgg));
+    press<VehicleLayer>(Tag::BuyBackEgg);
+    press<StageSceneBuyAlertLayer>(MessageBox::Button::No);
+
+    press<VehicleLayer>(Tag::BuyFrontEgg);
+    agree("14000 gold");
+    wait(2);
+    shot("hatching");
+    wait(2.4f);
+    shot("born");
+    watchBirth();
+    EXPECT_EQ(data().gold(), 0);
+    press<VehicleLayer>(Tag::GarageTab);
+    EXPECT_THAT(slotsOf(Tag::Vehicle), ElementsAre(0));
+    expectInSyncWithServer();
+}
+
+TEST_F(NewVehicleTest, TheGemEggReportsEveryFailure) {
+    own({});
+    int exits = 0;
+    setReturnToStart([&] { ++exits; });
+    open(Tag::EggTab);
+    const std::tuple<int, const char*, int> failures[] = {{0, "can't be reached", 0},
+                                                          {2, "enough gems", 0},
+                                                          {3, "limit", 0},
+                                                          {7, "can't be reached", 1},
+                                                          {100, "signed out", 2}};
+    for (const auto& [code, message, exitsSoFar] : failures) {
+        serverHooks().refuseRequests("buy_vehicle", code);
+        press<VehicleLayer>(Tag::BuyBackEgg);
+        agree("150 gems");
+        acknowledge(message);
+        EXPECT_EQ(exits, exitsSoFar) << code;
+    }
+}
+
+TEST_F(NewVehicleTest, TheEggForEggPointsSellsWhenItIsOffered) {
+    support::configure("layer.vehicle.egg.weird.isOffered", "true");
+    own({}, {{"i.eggPoint", "2600"}});
+    open(Tag::EggTab);
+    shot("three-eggs");
+    press<VehicleLayer>(Tag::BuyWeirdEgg);
+    agree("2500 egg points");
+    watchBirth();
+    expectText(" 100 / 25000");
+    press<VehicleLayer>(Tag::BuyWeirdEgg);
+    acknowledge("more egg points");
+}
+
+TEST_F(NewVehicleTest, APickBlocksItsTwinUntilItIsReplacedOrReleased) {
+    own({{0}, {1}, {2}});
+    data().setVehicleIndex(0);
+    open(Tag::HybridTab);
+    pressFor(Tag::LeftElement, 1);
+    EXPECT_THAT(slotsOf(Tag::RightElement), ElementsAre(0, 2));
+    press<VehicleLayer>(Tag::HybridForGold);
+    acknowledge("Pick one");
+
+    pickPair(0, 1);
+    EXPECT_THAT(slotsOf(Tag::LeftElement), ElementsAre(2));
+    press<VehicleLayer>(Tag::HybridForGold);
+    acknowledge("You are riding");
+    EXPECT_THAT(slotsOf(Tag::LeftElement), ElementsAre(0, 2));
+    EXPECT_THAT(slotsOf(Tag::RightElement), ElementsAre(0, 2));
+    EXPECT_FALSE(shows(Tag::LeftParent));
+}
+
+TEST_F(NewVehicleTest, AHybridsQuestionGoesByTypesAndRanksAndIsKept) {
+    own({{13, 3, 15}, {13, 1}, {15, 3}, {0}});
+    open(Tag::HybridTab);
+    shot("hybrid-empty");
+    pickPair(0, 1);
+    press<VehicleLayer>(Tag::HybridForGold);
+    decline("Rank S is the top, so you gain only 11000");
+    pressFor(Tag::RightElement, 2);
+    press<VehicleLayer>(Tag::HybridForGold);
+    decline("still of the top rank S, and 12000");
+    pressFor(Tag::LeftElement, 1);
+    shot("hybrid");
+    press<VehicleLayer>(Tag::HybridForGems);
+    expectText("for 70 gems");
+    shot("hybrid-question");
+    agree("Storm Dragon or Treasure Tortoise, rank B or better, and 13500");
+    watchBirth();
+    EXPECT_EQ(data().gemNumber(), 930);
+    EXPECT_EQ(data().getEggPoint(), 13500);
+    EXPECT_EQ(OwnedVehicle::listAll().size(), 3u);
+    EXPECT_FALSE(shows(Tag::LeftParent));
+}
+
+TEST_F(NewVehicleTest, HatchingCostsTenGemsForEachHourBegun) {
+    for (const auto& [seconds, gems] : {std::pair{0, 0}, {59, 10}, {3600, 10}, {3601, 20}})
+        EXPECT_EQ(BreedTab::hatchPrice(seconds), gems);
+}
+
+TEST_F(NewVehicleTest, ABreedingLocksItsParentsAndDropsTheChoice) {
+    own({{0}, {0}, {2}});
+    data().setVehicleIndex(0);
+    open(Tag::BreedTab);
+    pickPair(0, 1);
+    press<VehicleLayer>(Tag::BreedForGold);
+    acknowledge("two different");
+    pressFor(Tag::RightElement, 2);
+    shot("breed");
+    press<VehicleLayer>(Tag::BreedForGold);
+    agree("8000 gold");
+    advanceClock(1500);
+    wait(1);
+    shot("breeding");
+    EXPECT_THAT(slotsOf(Tag::LeftElement), ElementsAre());
+    EXPECT_FALSE(shows(Tag::BreedForGems));
+
+    press<VehicleLayer>(Tag::HybridTab);
+    shot("hybrid-nesting");
+    EXPECT_FALSE(shows(Tag::Hatch));
+    EXPECT_THAT(slotsOf(Tag::LeftElement), ElementsAre(1));
+
+    press<VehicleLayer>(Tag::GarageTab);
+    EXPECT_THAT(slotsOf(Tag::Vehicle), ElementsAre(0, 1, 2));
+    for (const Tag tag : {Tag::Feed, Tag::GiveUp, Tag::Choose})
+        EXPECT_THAT(slotsOf(tag), ElementsAre());
+    EXPECT_FALSE(shows(Tag::BreedingDoneBadge));
+    advanceClock(3600);
+    wait(1.1f);
+    EXPECT_TRUE(shows(Tag::BreedingDoneBadge));
+    shot("nesting");
+    back();
+    expectGone<VehicleLayer>();
+    EXPECT_EQ(data().vehicleIndex(), -1);
+}
+
+TEST_F(NewVehicleTest, ASecondBreedingIsPaidForAgainAndCountsOnAfterARefusal) {
+    own({{0}, {2}});
+    open(Tag::BreedTab);
+    const auto breed = [this] {
+        const std::vector<int> slots = slotsOf(Tag::LeftElement);
+        pickPair(slots.front(), slots.back());
+        press<VehicleLayer>(Tag::BreedForGems);
+        agree("60 gems");
+    };
+    breed();
+    advanceClock(3600);
+    expectText("Ready!");
+    shot("ready");
+    EXPECT_FALSE(shows(Tag::HatchPrice));
+    press<VehicleLayer>(Tag::Hatch);
+    watchBirth();
+    EXPECT_FALSE(shows(Tag::BreedingDoneBadge) || shows(Tag::Hatch));
+
+    breed();
+    EXPECT_TRUE(shows(Tag::HatchPrice));
+    serverHooks().refuseRequests("hatch_breeded", 3);
+    press<VehicleLayer>(Tag::Hatch);
+    agree("10 gems");
+    acknowledge("check your clock");
+    advanceClock(1800);
+    expectText("00:29:");
+}
