@@ -16,4 +16,12 @@ struct GemProducts {
         const auto product = gemIndexToIsGift.begin() + gemIndex;
         return static_cast<int>(std::count(gemIndexToIsGift.begin(), product, *product));
     }
+
+    /// The reverse. For a place beyond the list, the result is no gem index.
+    static constexpr int getGemIndexWithCurrencyIndex(bool isGift, int place) {
+        int gemIndex = 0;
+        while (isGemIndex(gemIndex) && (gemIndexToIsGift[gemIndex] != isGift || place-- > 0))
+            ++gemIndex;
+        return gemIndex;
+    }
 };

@@ -35,6 +35,12 @@ HomeScene* HomeScene::running() {
     return scene ? scene->getChildByTag<HomeScene>(kTag) : nullptr;
 }
 
+void HomeScene::changeMap(int index) {
+    StageLogic::sharedStageLogic()->resetMapIndex(index);
+    if (HomeScene* home = running())
+        home->loadBg();
+}
+
 bool HomeScene::init() {
     if (!initWithName("home"))
         return false;

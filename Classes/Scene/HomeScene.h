@@ -16,6 +16,9 @@ public:
     /// Null while another scene runs.
     static HomeScene* running();
 
+    /// Makes that the map of the next run, or with -1 the one that is due, and shows it if the home scene runs.
+    static void changeMap(int index);
+
     bool init();
 
     /// Shows the current map anew, after it has changed.

@@ -102,6 +102,8 @@ void StageScenePage::openOptions() {
 }
 
 void StageScenePage::fight() {
+    // A fight that waited for the server may find the input given back by an alert meanwhile.
+    setInputEnabled(false);
     updateHammerStatus();
     if (UserData::sharedUserData()->hammerNumber() > 0)
         HomeScene::running()->tryFight([this] { setInputEnabled(true); });

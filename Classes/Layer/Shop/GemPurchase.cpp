@@ -10,6 +10,7 @@
 #include "Layer/Common/AlertLayer.h"
 #include "Layer/Shop/CurrencyLayer.h"
 #include "Scene/Start/PurchaseRedelivery.h"
+#include "engine/core/Log.h"
 
 using ov::ResultCode;
 
@@ -17,18 +18,10 @@ namespace {
 
 constexpr float kRefusalFontSize = 12;
 
-/// The server's number for a product of the gems' or the gifts' list.
-int gemIndexOf(bool isGift, int product) {
-    int gemIndex = 0;
-    while (GemProducts::isGemIndex(gemIndex) && (GemProducts::gemIndexToIsGift[gemIndex] != isGift || product-- > 0))
-        ++gemIndex;
-    return gemIndex;
-}
-
 } // namespace
 
 void GemPurchase::begin(int product, RankingUserData* receiver) {
-    m_product = product;
+    setSelectedGemIndex(receiver != nullptr, product);
     m_receiver = receiver;
     m_shop.setInputLocked(true);
     m_shop.setVisibleSpinner(true);
@@ -44,6 +37,14 @@ void GemPurchase::begin(int product, RankingUserData* receiver) {
     });
 }
 
+void GemPurchase::setSelectedGemIndex(bool isGift, int product) {
+    m_selectedGemIndex = GemProducts::getGemIndexWithCurrencyIndex(isGift, product);
+}
+
+int GemPurchase::getCurrencyIndexWithSelectedGemIndex() const {
+    return GemProducts::getCurrencyIndexWithGemIndex(m_selectedGemIndex);
+}
+
 void GemPurchase::gemBuyClicked() {
     ov::OVAudio::sharedAudio()->playDefaultEffect();
     m_shop.setVisibleSpinner(false);
@@ -56,18 +57,21 @@ void GemPurchase::gemBuyClicked() {
                                         [this](const std::string& receipt) { purchaseProductSucceeded(receipt); });
     store->setCallbackPurchaseFailed(&m_shop, [this](const std::string&) { purchaseProductFailed(); });
     const auto list = m_receiver ? CurrencyLayerType::Gift : CurrencyLayerType::Gem;
-    store->purchaseItem(ov::config().cstringForKey("currency[%d].[%d].idStringAndroid", list, m_product));
+    store->purchaseItem(
+        ov::config().cstringForKey("currency[%d].[%d].idStringAndroid", list, getCurrencyIndexWithSelectedGemIndex()));
 }
 
 void GemPurchase::purchaseProductSucceeded(const std::string& receipt) {
+    if (!engine::verify(m_selectedGemIndex != kNoGemIndex, "Selected gem item's index is not correct."))
+        return;
     m_shop.setInputLocked(true);
     m_shop.setVisibleSpinner(true);
-    const int gemIndex = gemIndexOf(m_receiver != nullptr, m_product);
     const auto onReply = [this, receipt](ResultCode code) { onRedeemed(code, receipt); };
     if (m_receiver)
-        ov::OVNetwork::sharedNetwork()->buyGemForGift(gemIndex, receipt, m_receiver->accountId, &m_shop, onReply);
+        ov::OVNetwork::sharedNetwork()->buyGemForGift(m_selectedGemIndex, receipt, m_receiver->accountId, &m_shop,
+                                                      onReply);
     else
-        ov::OVNetwork::sharedNetwork()->buyGem(gemIndex, receipt, &m_shop, onReply);
+        ov::OVNetwork::sharedNetwork()->buyGem(m_selectedGemIndex, receipt, &m_shop, onReply);
 }
 
 void GemPurchase::purchaseProductFailed() {
@@ -84,12 +88,16 @@ void GemPurchase::onRedeemed(ResultCode code, const std::string& receipt) {
         offerCustomerService();
     else if (code == ResultCode::Failed)
         offerRetry([this, receipt] { purchaseProductSucceeded(receipt); });
-    else if (!acceptReply(code))
-        return;
-    else if (m_receiver)
+    else if (acceptReply(code))
+        complete();
+}
+
+void GemPurchase::complete() {
+    if (m_receiver)
         tellReceiver();
     else
         showAlert(ov::text("lang.CurrencyLayer._purchaseProductSucceeded.gemSuccess"));
+    m_selectedGemIndex = kNoGemIndex;
 }
 
 void GemPurchase::offerCustomerService() {
@@ -103,7 +111,8 @@ void GemPurchase::offerCustomerService() {
 }
 
 void GemPurchase::tellReceiver() {
-    const int gems = ov::config().intForKey("currency[%d].[%d].gem", CurrencyLayerType::Gift, m_product);
+    const int gems = ov::config().intForKey("currency[%d].[%d].gem", CurrencyLayerType::Gift,
+                                            getCurrencyIndexWithSelectedGemIndex());
     const auto onSent = [this](bool sent) {
         m_shop.setVisibleSpinner(false);
         showAlert(ov::text(sent ? "lang.CurrencyLayer._purchaseProductSucceeded.giftMessageSuccess"

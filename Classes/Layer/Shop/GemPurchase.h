@@ -18,16 +18,23 @@ public:
     void begin(int product, RankingUserData* receiver);
 
 private:
+    static constexpr int kNoGemIndex = -1;
+
+    void setSelectedGemIndex(bool isGift, int product);
+    int getCurrencyIndexWithSelectedGemIndex() const;
+
     void gemBuyClicked();
     void purchaseProductSucceeded(const std::string& receipt);
     void purchaseProductFailed();
     void onRedeemed(ov::ResultCode code, const std::string& receipt);
+    void complete();
     void offerCustomerService();
     void tellReceiver();
     /// Gives the shop back to the player.
     void release();
 
     CurrencyLayer& m_shop;
-    int m_product = 0;
+    /// The server's number for the product that is being bought.
+    int m_selectedGemIndex = kNoGemIndex;
     engine::Ref<RankingUserData> m_receiver;
 };

@@ -8,8 +8,6 @@
 #include "Scene/HomeScene.h"
 #include "engine/actions/Action.h"
 
-#include <utility>
-
 using ov::ResultCode;
 
 namespace {
@@ -20,6 +18,24 @@ constexpr float kRetrySeconds = 0.1f;
 
 bool acceptBatchReply(ResultCode code) {
     return acceptReply(code, {.refused = ov::text("lang.StageSceneShopLayer.deferredBuy.notEnoughGold")});
+}
+
+/// A map that was picked with a map choice goes back with it.
+void takeBack(Basket& basket) {
+    const bool hadMapChoice = basket.toOrder().mapSelectAmount > 0;
+    basket.rollBack();
+    if (hadMapChoice && HomeScene::running())
+        HomeScene::changeMap(-1);
+}
+
+/// For a reply that finds the shop gone.
+void settleWithoutShop(Basket basket, ResultCode code) {
+    hideSpinner();
+    if (code == ResultCode::Ok)
+        return;
+    takeBack(basket);
+    if (HomeScene::running())
+        acceptBatchReply(code);
 }
 
 } // namespace
@@ -39,11 +55,27 @@ void PurchaseBatch::deferredBuy() {
         return;
     if (ov::OVSpinner::sharedSpinner()->isVisible())
         return callDeferredBuy(kRetrySeconds);
+    send();
+}
+
+void PurchaseBatch::sendOnLeaving() {
+    if (!m_isInFlight && isPending() && ov::OVNetwork::sharedNetwork()->isConnected())
+        send();
+}
+
+// The request belongs to the network, so that a refusal is taken back even if the shop has left by then.
+void PurchaseBatch::send() {
     m_shop.stopActionByTag(kWaitActionTag);
     m_isInFlight = true;
     showSpinner();
-    ov::OVNetwork::sharedNetwork()->buyItems(
-        m_basket.toOrder(), &m_shop, [this](ResultCode code) { onReply(code); }, true);
+    const auto onAnswer = [this, shop = ov::Requester(&m_shop), basket = m_basket](ResultCode code) {
+        if (shop.isLive())
+            onReply(code);
+        else
+            settleWithoutShop(basket, code);
+    };
+    ov::OVNetwork* network = ov::OVNetwork::sharedNetwork();
+    network->buyItems(m_basket.toOrder(), network, onAnswer, true);
 }
 
 void PurchaseBatch::onReply(ResultCode code) {
@@ -62,26 +94,8 @@ void PurchaseBatch::onReply(ResultCode code) {
 
 void PurchaseBatch::settle(bool isConfirmed) {
     if (!isConfirmed)
-        m_basket.rollBack();
+        takeBack(m_basket);
     m_basket = {};
     m_isInFlight = false;
     m_onSettled(isConfirmed);
-}
-
-void PurchaseBatch::sendOnLeaving() {
-    m_shop.stopActionByTag(kWaitActionTag);
-    ov::OVNetwork* network = ov::OVNetwork::sharedNetwork();
-    if (m_isInFlight || !isPending() || !network->isConnected())
-        return;
-    const ov::ItemOrder order = m_basket.toOrder();
-    const auto onLateReply = [basket = std::exchange(m_basket, {})](ResultCode code) mutable {
-        hideSpinner();
-        if (code == ResultCode::Ok)
-            return;
-        basket.rollBack();
-        if (HomeScene::running())
-            acceptBatchReply(code);
-    };
-    showSpinner();
-    network->buyItems(order, network, onLateReply, true);
 }

@@ -20,11 +20,12 @@ public:
     void add(Ware ware, int price);
     /// Sends what is waiting, now or as soon as no other request shows the spinner.
     void deferredBuy();
-    /// The same for a shop that has left the screen, and will not hear the reply.
+    /// The same, at once, for a shop that is leaving the screen.
     void sendOnLeaving();
 
 private:
     void callDeferredBuy(float seconds);
+    void send();
     void onReply(ov::ResultCode code);
     void settle(bool isConfirmed);
 

@@ -164,12 +164,9 @@ void StageSceneShopLayer::explainGoddessBless() {
 }
 
 void StageSceneShopLayer::turnMap(int step) {
-    StageLogic* stageLogic = StageLogic::sharedStageLogic();
-    const int map = (stageLogic->getMapIndex() + mapCount() + step) % mapCount();
+    const int map = (StageLogic::sharedStageLogic()->getMapIndex() + mapCount() + step) % mapCount();
     UserData::sharedUserData()->setSelectedMapIndex(map);
-    stageLogic->resetMapIndex(map);
-    if (HomeScene* home = HomeScene::running())
-        home->loadBg();
+    HomeScene::changeMap(map);
     updateComponents();
 }
 

@@ -8,7 +8,6 @@
 #include "Layer/Launch/StoryLayer.h"
 #include "Layer/Wardrobe/SkinCatalog.h"
 #include "Scene/HomeScene.h"
-#include "Stage/StageLogic.h"
 
 namespace {
 
@@ -105,7 +104,5 @@ void CharacterLayer::apply() {
     user().flush();
     MinionManager::sharedMinionManager()->setPlayer();
     MinionManager::sharedMinionManager()->resetPrincesses();
-    StageLogic::sharedStageLogic()->resetMapIndex(-1);
-    if (HomeScene* home = HomeScene::running())
-        home->loadBg();
+    HomeScene::changeMap(-1);
 }

@@ -16,13 +16,31 @@ class Font(NamedTuple):
     family: str
     weight: int
     path: str
+    licences: tuple
 
 
 _FOLDER = "/usr/share/fonts"
+_NOTICE = "/usr/share/doc/fonts-{}/copyright"
 FONTS = {
-    "display": Font("Cherry Bomb", cairo.FONT_WEIGHT_NORMAL, f"{_FOLDER}/opentype/cherrybomb/CherryBomb-Regular.otf"),
-    "text": Font("Quicksand", cairo.FONT_WEIGHT_BOLD, f"{_FOLDER}/truetype/quicksand/Quicksand-Bold.ttf"),
-    "fallback": Font("WenQuanYi Micro Hei", cairo.FONT_WEIGHT_NORMAL, f"{_FOLDER}/truetype/wqy/wqy-microhei.ttc"),
+    "display": Font(
+        "Cherry Bomb",
+        cairo.FONT_WEIGHT_NORMAL,
+        f"{_FOLDER}/opentype/cherrybomb/CherryBomb-Regular.otf",
+        (_NOTICE.format("cherrybomb"),),
+    ),
+    "text": Font(
+        "Quicksand",
+        cairo.FONT_WEIGHT_BOLD,
+        f"{_FOLDER}/truetype/quicksand/Quicksand-Bold.ttf",
+        (_NOTICE.format("quicksand"),),
+    ),
+    "fallback": Font(
+        "WenQuanYi Micro Hei",
+        cairo.FONT_WEIGHT_NORMAL,
+        f"{_FOLDER}/truetype/wqy/wqy-microhei.ttc",
+        # Its notice only points to the licence.
+        (_NOTICE.format("wqy-microhei"), "/usr/share/common-licenses/Apache-2.0"),
+    ),
 }
 FILLS = {
     "gold": ["#fff3a0", "#ffd34e", "#ffa726"],
@@ -134,4 +152,7 @@ def _text(entry, scope):
 
 @kind("truetype")
 def _truetype(name, entry, sources):
-    return {name: sources.find(FONTS[entry].path).read_bytes()}
+    """The font, and beside it the licence that must go wherever it goes."""
+    font = FONTS[entry]
+    licence = b"\n".join(sources.find(path).read_bytes() for path in font.licences)
+    return {name: sources.find(font.path).read_bytes(), f"{name}.licence.txt": licence}

@@ -97,11 +97,13 @@ TEST_F(ShopTest, ARefusalTakesBackTheBatchAndTheFightThatWaitedForIt) {
     enterWith(3000);
     buy(Ware::Upgrade);
     buy(Ware::MapSelect);
+    press<Shop>(ShopTag::PreviousMap);
     serverHooks().refuseRequests("buy_items", 2);
     press<Shop>(ShopTag::Fight);
     expectText("back on the shelf");
     press<AlertLayer>(Button::Ok);
     EXPECT_EQ(data().gold(), 3000);
+    EXPECT_EQ(StageLogic::sharedStageLogic()->getMapIndex(), 0);
     expectInSyncWithServer();
 
     buy(Ware::PhoenixProtect);
@@ -143,6 +145,8 @@ TEST_F(ShopTest, AFightWaitsThroughALostConnection) {
     serverHooks().dropReplies("buy_items");
     press<Shop>(ShopTag::Fight);
     press<AlertLayer>(Button::Yes);
+    ASSERT_TRUE(waitUntil([&] { return serverHooks().requestCount("start_stage") == 1; }));
+    EXPECT_FALSE(expect<Shop>()->isTouchEnabled()) << "the shop must take no input while the run loads";
     expect<RunnersScene>();
     EXPECT_EQ(serverHooks().userData(accountId())["i.gold"], "0");
 }
@@ -173,6 +177,20 @@ TEST_F(ShopTest, LeavingSendsTheBatchAndStillHearsARefusal) {
     press<AlertLayer>(Button::Ok);
     expect<StageSceneHomeLayer>();
     EXPECT_EQ(data().getPhoenixProtectNumber(), 1);
+    expectInSyncWithServer();
+}
+
+TEST_F(ShopTest, ABatchInFlightIsTakenBackEvenIfTheShopHasLeft) {
+    enterWith(500);
+    buy(Ware::PhoenixProtect);
+    serverHooks().refuseRequests("buy_items", 2);
+    harness().holdJava(true);
+    wait(2.1f);
+    hideSpinner(); // As the reply to any other request may.
+    press<Shop>(ShopTag::Home);
+    harness().holdJava(false);
+    expectText("back on the shelf");
+    EXPECT_EQ(data().gold(), 500);
     expectInSyncWithServer();
 }
 
