@@ -47,11 +47,16 @@ PlayAndRemoveObjectInfo::PlayAndRemoveObjectInfo(engine::SpriteFrame* frame, eng
                                                  float delay, int count)
     : m_frame(frame), m_sequence(act::sequence({action, delay > 0 ? act::delay(delay) : nullptr, act::removeSelf()})),
       m_anchor(anchor) {
-    m_objects.fill(count, [this] { return createObject(); });
+    for (int i = 0; i < count; ++i)
+        addPlayAndRemoveObject();
 }
 
 engine::Ref<PlayAndRemoveObject> PlayAndRemoveObjectInfo::createObject() const {
     return engine::makeRef<PlayAndRemoveObject>(m_frame, m_sequence->clone());
+}
+
+PlayAndRemoveObject* PlayAndRemoveObjectInfo::addPlayAndRemoveObject(int position) {
+    return m_sequence ? m_objects.insert(position, createObject()).get() : nullptr;
 }
 
 PlayAndRemoveObject* PlayAndRemoveObjectInfo::playAction(Point point, engine::Node* parent, int depth, ViewSide side,

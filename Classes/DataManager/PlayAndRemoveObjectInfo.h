@@ -41,6 +41,8 @@ public:
                                     ViewSide side = ViewSide::Right, float scaleX = 1, float scaleY = 1,
                                     float rotation = 0, BlendFunc blend = BlendFunc::Keep,
                                     engine::Color3 color = engine::kWhite);
+    /// Makes the ring longer ahead of need; a negative position is its end. Null after `clear`.
+    PlayAndRemoveObject* addPlayAndRemoveObject(int position = -1);
     void clear();
 
     engine::Size getSize() const { return m_frame ? m_frame->getSourceSize() : engine::Size(); }

@@ -72,7 +72,7 @@ void OVAttack::runAttack(Point start, Point move, ViewSide side, OVAttackableObj
     // That box is in the sprites' coordinates. A sweep from it to the first one in the world's would span the stage.
     m_hasSwept = false;
 
-    runAfter(m_stat.startDelay, [this, start] { runStartMotion(start); });
+    runAfter(m_stat.startDelay, [this, start] { runStartMotion({start}); });
 
     const PhaseLook& look = m_looks[Move];
     engine::Node* carrier = this;
@@ -89,11 +89,11 @@ void OVAttack::runAttack(Point start, Point move, ViewSide side, OVAttackableObj
         look.overlay->runAction(ov::OVNodeFollowAction::create(carrier));
 }
 
-void OVAttack::runStartMotion(Point start) {
+void OVAttack::runStartMotion(const OVMoveParameters& parameters) {
     const PhaseLook& look = m_looks[Start];
-    look.placeSprites(spritePositionForAttackPosition(start, Start, m_side));
+    look.placeSprites(spritePositionForAttackPosition(parameters.start, Start, m_side));
     look.play(true);
-    look.restartEmitterAt(start);
+    look.restartEmitterAt(parameters.start);
     if (look.emitter)
         look.emitter->runAfter(m_spriteInfo->getStartEmitterDuration(), [this] { stopStartEmitter(); });
     runSoundStart();

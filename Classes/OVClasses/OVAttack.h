@@ -3,6 +3,7 @@
 #include "OVClasses/AttackStat.h"
 #include "OVClasses/Attacks/AttackPhase.h"
 #include "OVClasses/Attacks/PhaseLook.h"
+#include "OVClasses/OVMoveParameters.h"
 #include "engine/audio/Audio.h"
 
 class AttackSpriteInfo;
@@ -119,7 +120,7 @@ public:
     virtual void shakeParentFunc();
 
 private:
-    void runStartMotion(engine::Point start);
+    void runStartMotion(const OVMoveParameters& parameters);
     void shakeForPhase(AttackPhase phase);
     engine::Point hitBoxOffset(AttackPhase phase, ViewSide side) const;
     engine::Audio::EffectId playSound(std::string_view suffix, bool loop) const;

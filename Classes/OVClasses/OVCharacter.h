@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OVClasses/OVAttackableObject.h"
+#include "OVClasses/OVMoveParameters.h"
 #include "OVClasses/Units/Emoticons.h"
 #include "OVClasses/Units/Mount.h"
 #include "OVClasses/Units/UnitAnimations.h"
@@ -67,6 +68,7 @@ public:
 
     using OVAttackableObject::setVisible;
     void setPosition(engine::Point position) override;
+    void setPositionWithMoveParam(const OVMoveParameters& parameters) { setPosition(parameters.start); }
     void setParentToAttackableObject(engine::Node* parent) override;
     void removeFromParent(engine::Node* parent = nullptr) override;
     void setVisible() override;

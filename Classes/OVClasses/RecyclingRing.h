@@ -24,6 +24,12 @@ public:
             m_items.push_back(make());
     }
 
+    /// A position outside the ring means its end.
+    const Item& insert(int position, Item item) {
+        const auto place = position >= 0 && position < size() ? m_items.begin() + position : m_items.end();
+        return *m_items.insert(place, std::move(item));
+    }
+
     void clear() {
         m_items.clear();
         m_cursor = 0;
