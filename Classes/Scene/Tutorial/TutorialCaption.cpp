@@ -42,7 +42,7 @@ engine::Sprite* TutorialCaption::addPicture(std::string_view file, engine::Point
     return sprite;
 }
 
-void TutorialCaption::setText(std::string_view text) {
+void TutorialCaption::setTutorialString(std::string_view text) {
     m_label->setString(text);
     const float width = std::max(m_label->getContentSize().width - kTextInCaps, 0.f);
     m_bar->setScaleX(width / m_bar->getContentSize().width);

@@ -10,7 +10,7 @@ public:
     static TutorialCaption* create() { return engine::create<TutorialCaption>(); }
     TutorialCaption();
 
-    void setText(std::string_view text);
+    void setTutorialString(std::string_view text);
 
     /// With its tip at the point; it points up at an angle of 0.
     void showArrow(engine::Point tip, float angle);

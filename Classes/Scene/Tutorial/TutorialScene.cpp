@@ -32,7 +32,7 @@ void TutorialScene::initEtcAndRunScene() {
     TutorialCaption* caption = TutorialCaption::create();
     getParent()->addChild(caption, getBattleUILayer()->getIntForKey("zOrder"));
     m_script.emplace(*this, *caption, [this] { startTutorialDone(); });
-    getBattleUILayer()->createNewQuest(getDifficulty(), 0, -1, true);
+    getBattleUILayer()->createNewQuest(DifficultyMode::Normal, 0, 0, true);
 
     UserData& data = *UserData::sharedUserData();
     data.addStageTutorialPlayCount(1);

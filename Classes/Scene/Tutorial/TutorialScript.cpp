@@ -19,7 +19,7 @@ TutorialScript::TutorialScript(engine::Node& clock, TutorialCaption& caption, st
 
 void TutorialScript::begin() {
     if (m_introCount > 0)
-        m_caption.setText(config().cstringForKey("tutorial.intro[%d]", m_step++));
+        m_caption.setTutorialString(config().cstringForKey("tutorial.intro[%d]", m_step++));
     runNextTouch();
 }
 
@@ -27,7 +27,7 @@ void TutorialScript::update() {
     if (m_phase != Phase::Succeeded)
         return;
     if (m_step < static_cast<int>(Lesson::Count)) {
-        m_caption.setText(config().cstringForKey("lang.TutorialScene.gameLogic.tutorialMessage[%d]", m_step));
+        m_caption.setTutorialString(config().cstringForKey("lang.TutorialScene.gameLogic.tutorialMessage[%d]", m_step));
         runTutorialTransition(Phase::Try);
         return;
     }
@@ -78,11 +78,11 @@ void TutorialScript::nextTouch() {
 
 void TutorialScript::tellNext(Phase phase) {
     if (phase == Phase::Intro)
-        m_caption.setText(config().cstringForKey("tutorial.intro[%d]", m_step));
+        m_caption.setTutorialString(config().cstringForKey("tutorial.intro[%d]", m_step));
     else if (phase == Phase::Hud && m_step < m_hudCount)
         runUITutorial(m_step);
     else if (phase == Phase::Outro && m_step < m_outroCount)
-        m_caption.setText(config().cstringForKey("tutorial.outro[%d]", m_step));
+        m_caption.setTutorialString(config().cstringForKey("tutorial.outro[%d]", m_step));
     ++m_step;
     runTutorialTransition(phase);
 }
@@ -93,5 +93,5 @@ void TutorialScript::runUITutorial(int index) {
         m_caption.hideArrow();
     else
         m_caption.showArrow(tip, config().floatForKey("tutorial.ui[%d].angle", index));
-    m_caption.setText(config().cstringForKey("tutorial.ui[%d].msg", index));
+    m_caption.setTutorialString(config().cstringForKey("tutorial.ui[%d].msg", index));
 }
