@@ -2,9 +2,13 @@
 
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMenuZOrder = 10;
+/// How far, as a share of its way, the scroll bar follows a list that is pulled past an end.
+constexpr float kBarOvershoot = 0.01f;
 
 } // namespace
 
@@ -77,7 +81,7 @@ void ScrollList::follow(float y) {
     if (m_bottomShadow)
         m_bottomShadow->setVisible(y < 0);
     if (m_scrollBar) {
-        const float ratio = topY() < 0 ? y / topY() : 1;
+        const float ratio = topY() < 0 ? std::clamp(y / topY(), -kBarOvershoot, 1 + kBarOvershoot) : 1;
         const float barHeight = m_scrollBar->getContentSize().height;
         m_scrollBar->setPositionY(m_shape.viewport.minY() + barHeight / 2 +
                                   ratio * (m_shape.viewport.size.height - barHeight));

@@ -3,6 +3,7 @@
 #include "Base/Config/OVConfig.h"
 #include "Base/Network/OVNetwork.h"
 #include "DataManager/UserData.h"
+#include "Layer/Common/Stretching.h"
 #include "Layer/Garage/VehicleLayer.h"
 #include "engine/scene/Director.h"
 
@@ -45,14 +46,13 @@ std::string shopText(std::string_view name, const Values&... values) {
 
 void EggShopTab::showEggBuyTab() {
     openPage();
-    const engine::Point from = m_garage.getPointForKey("egg.leftBottom");
-    const engine::Point to = m_garage.getPointForKey("egg.rightTop");
+    const engine::Rect viewport = areaOf(m_garage, "egg");
     const engine::Point step(m_garage.getFloatForKey("egg.xInterval"), 0);
     const float shelfWidth = kShelfPlaces * step.x + 2 * m_garage.getFloatForKey("egg.xPadding");
-    m_content->setViewport({from, {to.x - from.x, to.y - from.y}});
+    m_content->setViewport(viewport);
     m_content->setIsViewportEnabled(true);
     m_content->setScrollPolicy(ov::OVLayerScrollPolicy::Horizontal);
-    m_content->setContentSize({engine::winSize().width - (to.x - from.x) + shelfWidth, engine::winSize().height});
+    m_content->setContentSize({engine::winSize().width - viewport.size.width + shelfWidth, engine::winSize().height});
 
     const engine::Point start = m_garage.getPointForKey("egg.startPosition");
     addEgg(kFrontEgg, start);

@@ -13,6 +13,7 @@ Layout GarageTab::page() const {
 
 ScrollList* GarageTab::addList(Tag tag, const ListShape& shape, float firstColumnX) const {
     auto* list = engine::create<ScrollList>(m_garage, shape);
+    list->setScrollFreedom(ov::OVLayerScrollFreedom::Free);
     const int lines = (shape.rowCount + shape.columns - 1) / shape.columns;
     list->setOrigin({firstColumnX, shape.viewport.minY() + (float(lines) - 0.5f) * shape.rowHeight});
     m_content->addChild(list, 0, tag);

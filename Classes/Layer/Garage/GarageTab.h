@@ -27,8 +27,8 @@ protected:
     Layout openPage();
     Layout page() const;
 
-    /// A vertical list on the page. Its first row is half a row below the top of `rowCount` rows that stand on the
-    /// viewport's bottom edge.
+    /// A vertical list on the page, which can be pulled past its ends. Its first row is half a row below the top of
+    /// `rowCount` rows that stand on the viewport's bottom edge.
     ScrollList* addList(Tag tag, const ListShape& shape, float firstColumnX) const;
 
     VehicleLayer& m_garage;

@@ -5,6 +5,7 @@
 #include "DataManager/MinionManager.h"
 #include "Layer/Common/CardFlip.h"
 #include "Layer/Common/Fitting.h"
+#include "Layer/Common/Stretching.h"
 #include "Layer/Garage/VehicleLayer.h"
 
 namespace {
@@ -33,18 +34,12 @@ void VehicleGridTab::reloadVehicles() {
 }
 
 void VehicleGridTab::addBackground() {
-    const engine::Point from = m_garage.getPointForKey("vehicles.background.center.leftBottom");
-    const engine::Point to = m_garage.getPointForKey("vehicles.background.center.rightTop");
-    page().addSprite("vehicles.background.left", {.z = kBehindZOrder});
-    auto* centre = page().addSprite("vehicles.background.center", {.z = kBehindZOrder, .at = (from + to) * 0.5f});
-    centre->setScaleX((to.x - from.x) / centre->getContentSize().width);
-    page().addSprite("vehicles.background.right", {.z = kBehindZOrder});
+    const engine::Rect gap = areaOf(m_garage, "vehicles.background.center");
+    addStretchedPanel(page(), "vehicles.background", {gap.midX(), gap.midY()}, gap.size.width, kBehindZOrder);
 }
 
 void VehicleGridTab::addGrid(const std::vector<OwnedVehicle>& vehicles, int highlighted) {
-    const engine::Point from = m_garage.getPointForKey("vehicles.leftBottom");
-    const engine::Point to = m_garage.getPointForKey("vehicles.rightTop");
-    const ListShape shape{.viewport = {from, {to.x - from.x, to.y - from.y}},
+    const ListShape shape{.viewport = areaOf(m_garage, "vehicles"),
                           .rowCount = static_cast<int>(vehicles.size()),
                           .rowHeight = m_garage.getFloatForKey("vehicles.elem.yInterval"),
                           .padding = m_garage.getFloatForKey("vehicles.yPadding"),

@@ -6,6 +6,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Book/VehicleBookLayer.h"
 #include "Layer/Common/PlayerTip.h"
+#include "Layer/Common/Stretching.h"
 #include "Layer/Shop/CurrencyLayer.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "engine/scene/Director.h"
@@ -54,13 +55,10 @@ bool VehicleLayer::init() {
 }
 
 void VehicleLayer::addBackground() {
-    const float left = getPointForKey("background.center.leftBottom").x;
-    const float right = getPointForKey("background.center.rightTop").x;
-    const engine::Point middle((left + right) / 2 - 1, engine::winSize().height / 2);
-    addSprite("background.left", {.z = kBackgroundZOrder});
-    engine::Sprite* centre = addSprite("background.center", {.z = kBackgroundZOrder, .at = middle});
-    centre->setScaleX((right - left + 2) / centre->getContentSize().width);
-    addSprite("background.right", {.z = kBackgroundZOrder});
+    // A little wider than the gap, so that no seam shows.
+    const engine::Rect gap = areaOf(*this, "background.center");
+    addStretchedPanel(*this, "background", {gap.midX() - 1, engine::winSize().height / 2}, gap.size.width + 2,
+                      kBackgroundZOrder);
     addSprite("title");
 }
 

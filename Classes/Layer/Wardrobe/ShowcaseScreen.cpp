@@ -2,6 +2,7 @@
 
 #include "Base/Config/OVConfig.h"
 #include "DataManager/UserData.h"
+#include "Layer/Common/Stretching.h"
 #include "Layer/Shop/CurrencyLayer.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "engine/scene/Director.h"
@@ -43,19 +44,13 @@ bool ShowcaseScreen::initShowcase(std::string_view name, CurrencyType currency) 
 }
 
 void ShowcaseScreen::addFrame() {
-    addSprite("background.left", {.z = kFrameZOrder});
-    engine::Sprite* middle = addSprite("background.center", {.z = kFrameZOrder, .at = engine::winSize().center()});
-    const float width =
-        getPointForKey("background.center.rightTop").x - getPointForKey("background.center.leftBottom").x;
-    middle->setScaleX(width / middle->getContentSize().width);
-    addSprite("background.right", {.z = kFrameZOrder});
+    const float width = areaOf(*this, "background.center").size.width;
+    addStretchedPanel(*this, "background", engine::winSize().center(), width, kFrameZOrder);
     addSprite("title", {.z = kFrameZOrder});
 }
 
 CardStrip* ShowcaseScreen::addStrip(int cardCount) {
-    const engine::Point from = getPointForKey("%ss.leftBottom", getName());
-    const engine::Point to = getPointForKey("%ss.rightTop", getName());
-    const CardStrip::Shape shape{.viewport = {from.x, from.y, to.x - from.x, to.y - from.y},
+    const CardStrip::Shape shape{.viewport = areaOf(*this, ov::KeyPath("%ss", getName())),
                                  .cardCount = cardCount,
                                  .firstCard = getPointForKey("%s.startPosition", getName()),
                                  .interval = getFloatForKey("%s.xInterval", getName()),

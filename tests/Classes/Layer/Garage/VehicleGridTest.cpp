@@ -65,6 +65,21 @@ TEST_F(VehicleGridTest, OpensAtTheChoiceAndStoresAnotherOnlyOnClosing) {
     EXPECT_EQ(player->vehicle.index, 10);
 }
 
+TEST_F(VehicleGridTest, TheGridCanBePulledPastItsTopAndSpringsBack) {
+    own(std::vector<Vehicle>(12, {0}));
+    engine::Node* page = open()->getChildByTag(Tag::TabContent);
+    const engine::Node* grid = page->getChildByTag(Tag::Grid);
+    const engine::Node* bar = page->getChildByTag(Tag::ScrollBar);
+    const float gridTop = grid->getPositionY();
+    const float barTop = bar->getPositionY();
+
+    drag({100, 200}, {100, 100});
+    EXPECT_LT(grid->getPositionY(), gridTop - 20);
+    wait(1);
+    EXPECT_NEAR(grid->getPositionY(), gridTop, 0.01f);
+    EXPECT_NEAR(bar->getPositionY(), barTop, 0.01f);
+}
+
 TEST_F(VehicleGridTest, TheCardsPriceIsChargedAtEveryExperience) {
     own({{0, 0, 3}});
     for (const int exp : {0, 1, 9, 45, 63, 117, 224}) {
