@@ -3,6 +3,7 @@
 #include "Base/App/Formulas.h"
 #include "DataManager/UserData.h"
 #include "Layer/Common/Fitting.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -85,11 +86,13 @@ void HeroPanel::updateCharacter() {
     const UserData& user = *UserData::sharedUserData();
     const int character = user.getCharacterIndex();
     const int skin = app::conf::getBaseSkin(character, user.getSkinIndex());
+    const std::string picture = m_layout.formatted("panel.character.imageFormatter", character, skin);
+    engine::log("ft: %s", picture.c_str());
     removeChildByTag(tagOf(Piece::Hero));
     m_layout.addSprite("panel.character",
                        {.tag = tagOf(Piece::Hero),
                         .at = m_layout.screen().getPointForKey("panel.character.position[%d].[%d]", character, skin),
-                        .image = m_layout.formatted("panel.character.imageFormatter", character, skin)});
+                        .image = picture});
     m_level->setString(fmt::format("Lv.{}", user.level()));
     updateBadges();
 }

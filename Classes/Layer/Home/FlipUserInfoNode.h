@@ -11,10 +11,11 @@ public:
 
     /// Turns to the friend. No row, the player's own, or the friend on show turns back to the panel.
     void updateFlipNode(const ov::Record& row);
+    /// Fills the card without turning it.
+    void setFlipNodeValue(const ov::Record& row);
     bool isShown() const { return m_isShown; }
 
 private:
-    void setFlipNodeValue(const ov::Record& row);
     void showBackground(int character, int skin);
 
     Layout m_layout;

@@ -7,6 +7,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Common/OutsideText.h"
 #include "Layer/Home/HomeTag.h"
+#include "Layer/Home/Tab0RowEntry.h"
 
 using ov::ResultCode;
 
@@ -21,6 +22,12 @@ std::string buttonText(std::string_view name) {
 /// The text for Ok tells that the server took it but the platform's message failed.
 std::string failureText(bool isRecall, ResultCode code) {
     return buttonText(fmt::format("{}Fail{}", isRecall ? "sendResurrection" : "sendHammer", static_cast<int>(code)));
+}
+
+/// The list can be scrolled while a request is under way, which gives the row another button, or none.
+void setSendEnabled(const ov::Record& row, bool enabled) {
+    if (auto* entry = RowLink::entryOf<Tab0RowEntry>(row))
+        entry->setSendEnabled(enabled);
 }
 
 } // namespace
@@ -42,23 +49,21 @@ void FriendActions::setGiftingAllowed(bool isAllowed, engine::MenuItem* button) 
     });
 }
 
-void FriendActions::offerToSend(bool isRecall, engine::MenuItem* button) {
-    const ov::Record row = button->getUserObject<engine::Dictionary>();
+void FriendActions::offerToSend(bool isRecall, const ov::Record& row) {
     const std::string question =
         isRecall ? buttonText("sendResurrection") + "\n" + UserData::sharedUserData()->getResurrectionConfirmMessage()
                  : buttonText("sendHammer");
-    askYesNo(shortName(row.text("name")) + question,
-             [this, isRecall, row, held = engine::Ref<engine::MenuItem>(button)] { send(isRecall, row, held); });
+    askYesNo(shortName(row.text("name")) + question, [this, isRecall, row] { send(isRecall, row); });
 }
 
-void FriendActions::send(bool isRecall, const ov::Record& row, const engine::Ref<engine::MenuItem>& button) {
-    button->setEnabled(false);
+void FriendActions::send(bool isRecall, const ov::Record& row) {
+    setSendEnabled(row, false);
     showSpinner();
     const auto onReply = [=, this](ResultCode code) {
+        setSendEnabled(row, code != ResultCode::Ok);
         if (code == ResultCode::Ok)
             return tellFriend(isRecall, row);
         hideSpinner();
-        button->setEnabled(true);
         if (code == ResultCode::Failed || code == ResultCode::Refused || code == ResultCode::RefusedOther)
             showAlert(failureText(isRecall, code));
         else

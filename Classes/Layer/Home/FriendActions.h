@@ -11,11 +11,11 @@ public:
 
     /// `button` is the one of the pair on the player's own row that was pressed.
     void setGiftingAllowed(bool isAllowed, engine::MenuItem* button);
-    /// Asks, and then sends a hammer or a recall to the friend whose row the button carries.
-    void offerToSend(bool isRecall, engine::MenuItem* button);
+    /// Asks, and then sends a hammer or a recall to the friend.
+    void offerToSend(bool isRecall, const ov::Record& row);
 
 private:
-    void send(bool isRecall, const ov::Record& row, const engine::Ref<engine::MenuItem>& button);
+    void send(bool isRecall, const ov::Record& row);
     void tellFriend(bool isRecall, const ov::Record& row);
 
     PageScreen& m_home;

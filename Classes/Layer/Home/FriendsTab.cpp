@@ -5,6 +5,7 @@
 #include "DataManager/RankingManager.h"
 #include "Layer/Home/RankingRow.h"
 #include "Layer/Home/Tab0RowEntry.h"
+#include "Layer/Home/WorldTab.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int refillRanking(const std::vector<ov::Record>& rows) {
 } // namespace
 
 void FriendsTab::update(bool reload) {
+    WorldTab::isSchoolRankShown = false;
     const auto onReply = [this, refresh = m_pane.beginRefresh(reload)](int remainingSeconds, engine::Array* users) {
         if (!m_pane.endRefresh(refresh))
             return;

@@ -126,6 +126,11 @@ ScrollList* HomePane::addList(int rowCount) {
     return list;
 }
 
+void HomePane::resetRowsPosition(Tab tab, float y) const {
+    if (ScrollList* list = getList(); list && tab == m_tab)
+        list->scrollTo(y);
+}
+
 void HomePane::showUnderConstruction() {
     m_isLocked = false;
     setVisible(HomeTag::UnderConstruction, true);

@@ -34,6 +34,8 @@ public:
     ScrollList* addList(int rowCount);
     void showUnderConstruction();
     ScrollList* getList() const { return m_home.getChildByTag<ScrollList>(HomeTag::List); }
+    /// Puts that tab's list at `y`, if it is the one that shows, and binds its pool to the rows there.
+    void resetRowsPosition(Tab tab, float y) const;
 
     void setResetTime(std::string_view text) { m_resetTime->setString(text); }
     void setChallengeScore(std::string_view text) { m_challengeScore->setString(text); }

@@ -51,8 +51,8 @@ void StageSceneHomeLayer::setTabIndex(int index) {
 
 void StageSceneHomeLayer::updateTab() {
     switch (m_pane->getTab()) {
-    case Tab::Friends: updateTab0(false); break;
-    case Tab::World: updateTab1(false); break;
+    case Tab::Friends: updateTab0WithoutReload(); break;
+    case Tab::World: updateTab1WithoutReload(); break;
     case Tab::Challenges: updateTab2(); break;
     case Tab::None: break;
     }
@@ -64,6 +64,7 @@ void StageSceneHomeLayer::setLeftTouchEnabled(bool enabled) {
 }
 
 Screen::Input StageSceneHomeLayer::onButton(int tag, engine::MenuItem* item) {
+    const ov::Record row = item->getUserObject<engine::Dictionary>();
     auto* challenge = item->getUserObject<ChallengeEntity>();
     switch (static_cast<Tag>(tag)) {
     case Tag::FriendsTab:
@@ -71,16 +72,16 @@ Screen::Input StageSceneHomeLayer::onButton(int tag, engine::MenuItem* item) {
     case Tag::ChallengesTab: setTabIndex(tag - static_cast<int>(Tag::FriendsTab)); return Input::Resume;
     case Tag::FriendsRefresh: updateTab0(true); return Input::Resume;
     case Tag::WorldRefresh: m_world->reload(); return Input::Resume;
-    case Tag::SchoolRank: updateSchoolRank(false); return Input::Resume;
+    case Tag::SchoolRank: updateSchoolRankWithoutReload(); return Input::Resume;
     case Tag::FriendRow:
-    case Tag::Card: m_card->updateFlipNode(item->getUserObject<engine::Dictionary>()); return Input::Resume;
+    case Tag::Card: updateFlipNode(row); return Input::Resume;
     case Tag::WearTitle: m_challenges->wearTitle(challenge->titleIndex); return Input::Resume;
     case Tag::RemoveTitle: m_challenges->wearTitle(-1); return Input::Resume;
 
     case Tag::RefuseGifts: m_friendActions.setGiftingAllowed(false, item); return Input::Hold;
     case Tag::AcceptGifts: m_friendActions.setGiftingAllowed(true, item); return Input::Hold;
-    case Tag::SendHammer: m_friendActions.offerToSend(false, item); return Input::Hold;
-    case Tag::Recall: m_friendActions.offerToSend(true, item); return Input::Hold;
+    case Tag::SendHammer: m_friendActions.offerToSend(false, row); return Input::Hold;
+    case Tag::Recall: m_friendActions.offerToSend(true, row); return Input::Hold;
     case Tag::ChallengeBonus: m_challenges->showBonus(); return Input::Hold;
     case Tag::CollectReward: m_challenges->collect(challenge); return Input::Hold;
     case Tag::ChallengeDetails: m_challenges->showDetails(challenge); return Input::Hold;

@@ -27,9 +27,23 @@ public:
     void updateTab1(bool reload) { m_world->updateGlobal(reload); }
     void updateSchoolRank(bool reload) { m_world->updateSchool(reload); }
     void updateTab2() { m_challenges->update(); }
+    void updateTab0WithoutReload() { updateTab0(false); }
+    void updateTab1WithoutReload() { updateTab1(false); }
+    void updateSchoolRankWithoutReload() { updateSchoolRank(false); }
+    void resetTab0RowsPosition(float y) { m_pane->resetRowsPosition(HomePane::Tab::Friends, y); }
+    void resetTab2RowsPosition(float y) { m_pane->resetRowsPosition(HomePane::Tab::Challenges, y); }
+
+    void updateFlipNode(const ov::Record& row) { m_card->updateFlipNode(row); }
+    void setFlipNodeValue(const ov::Record& row) { m_card->setFlipNodeValue(row); }
+
+    void updateNotice() { m_noticeBar->updateNotice(); }
+    void showNotice() { m_noticeBar->showNotice(); }
+    void hideNotice() { m_noticeBar->hideNotice(); }
 
     /// The list's touch also follows the hub's own.
     void setLeftTouchEnabled(bool enabled);
+    void setLeftTouchEnabledTrue() { setLeftTouchEnabled(true); }
+    void setLeftTouchEnabledFalse() { setLeftTouchEnabled(false); }
 
     void keyBackClicked() override;
     void onEnter() override;
@@ -38,6 +52,8 @@ public:
 private:
     Input onButton(int tag, engine::MenuItem* item) override;
     void onPlayerChanged() override { updateTab(); }
+    /// The list stays as it is, scrolled to where it was.
+    void onHammersOffered() override {}
     void openFirstTab();
 
     std::optional<HomePane> m_pane;

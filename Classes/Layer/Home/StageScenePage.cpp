@@ -106,7 +106,9 @@ void StageScenePage::fight() {
     setInputEnabled(false);
     updateHammerStatus();
     if (UserData::sharedUserData()->hammerNumber() > 0)
-        HomeScene::running()->tryFight([this] { setInputEnabled(true); });
-    else
-        open(StageSceneBuyAlertLayer::create(CurrencyLayerType::Hammer), [] {});
+        return HomeScene::running()->tryFight([this] { setInputEnabled(true); });
+    StageSceneBuyAlertLayer::create(CurrencyLayerType::Hammer)->show([this] {
+        updateHammerStatus();
+        onHammersOffered();
+    });
 }

@@ -41,6 +41,8 @@ protected:
     void fight();
     /// Runs after a dialog in which the player may have spent, received or chosen something.
     virtual void onPlayerChanged() = 0;
+    /// Runs after the offer of hammers, whether it was taken or not.
+    virtual void onHammersOffered() { onPlayerChanged(); }
 
 private:
     /// After the dialog closes, `refresh` runs and then `onPlayerChanged`.

@@ -48,7 +48,9 @@ void Tab0RowEntry::build(const ov::Record& row, int rank) {
 void Tab0RowEntry::resetTab0RowEntry(const ov::Record& row, int rank) {
     const ov::OVLayer& home = layout().screen();
     m_backgroundButton->setUserObject(row.dictionary());
-    m_rank->setString(row.integer("score") < 1 ? "-" : std::to_string(rank));
+    m_link.moveTo(row);
+    row.set("ranking", row.integer("score") < 1 ? "-" : std::to_string(rank));
+    m_rank->setString(row.text("ranking"));
     squeezeToWidth(m_rank, home.getFloatForKey("left.0.row.rank.maxWidth"), kRankScale);
     m_photo->loadAccountProfilePhoto(row.text("account_id"), row.text("image_url"));
     m_score->setString(std::to_string(row.integer64("score")));
@@ -65,11 +67,14 @@ void Tab0RowEntry::resetTab0RowEntry(const ov::Record& row, int rank) {
 // The title follows the name, and is squeezed into what the name leaves of the line.
 void Tab0RowEntry::showName(const ov::Record& row) {
     const ov::OVLayer& home = layout().screen();
-    app::func::setOneLine(m_name, row.text("name"), home.getFloatForKey("left.0.row.name.maxWidth"));
+    const std::string title = titleOf(row, m_isOwn, "lang.StageSceneHomeLayer.updateTab0.noTitle");
+    const float lineWidth = home.getFloatForKey("left.0.row.givenTitle.lineWidth");
+    app::func::setOneLine(m_name, row.text("name"),
+                          title.empty() ? lineWidth : home.getFloatForKey("left.0.row.name.maxWidth"));
     const float indent = m_name->getContentSize().width + home.getFloatForKey("left.0.row.givenTitle.paddingLeft");
-    m_title->setString(titleOf(row, m_isOwn, "lang.StageSceneHomeLayer.updateTab0.noTitle"));
+    m_title->setString(title);
     m_title->setPosition(m_name->getPosition() + engine::Point(indent, 0));
-    squeezeToWidth(m_title, home.getFloatForKey("left.0.row.givenTitle.lineWidth") - indent);
+    squeezeToWidth(m_title, std::max(lineWidth - indent, 0.f));
 }
 
 void Tab0RowEntry::showLook(const ov::Record& row) {
@@ -85,10 +90,9 @@ void Tab0RowEntry::showLook(const ov::Record& row) {
 void Tab0RowEntry::showActionButton(const ov::Record& row) {
     const bool takesGifts = row.flag("is_gifting_allowed");
     const Placement placement{.carries = row.dictionary(), .visible = takesGifts};
-    engine::MenuItem* button = row.flag("is_dormant")
-                                   ? layout().addButton("left.0.row.resurrection", HomeTag::Recall, placement)
-                                   : layout().addButton("left.0.row.send", HomeTag::SendHammer, placement);
-    button->setEnabled(row.integer("gift_code") == kMaySend);
-    m_replaceable.push_back(button);
+    m_sendButton = row.flag("is_dormant") ? layout().addButton("left.0.row.resurrection", HomeTag::Recall, placement)
+                                          : layout().addButton("left.0.row.send", HomeTag::SendHammer, placement);
+    setSendEnabled(row.integer("gift_code") == kMaySend);
+    m_replaceable.push_back(m_sendButton);
     m_sendDisabled->setVisible(!takesGifts);
 }

@@ -87,7 +87,7 @@ std::string_view failureKey(ResultCode code) {
 } // namespace
 
 void WorldTab::updateGlobal(bool reload) {
-    m_isSchoolRankShown = false;
+    isSchoolRankShown = false;
     const auto onReply = [this, refresh = m_pane.beginRefresh(reload)](ResultCode code, engine::Array* ranks) {
         if (!m_pane.endRefresh(refresh))
             return;
@@ -102,7 +102,7 @@ void WorldTab::updateGlobal(bool reload) {
 }
 
 void WorldTab::updateSchool(bool reload) {
-    m_isSchoolRankShown = true;
+    isSchoolRankShown = true;
     const auto onReply = [this, refresh = m_pane.beginRefresh(reload)](engine::Array* ranks) {
         if (m_pane.endRefresh(refresh))
             show(ranks, buildSchoolRow);

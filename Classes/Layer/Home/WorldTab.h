@@ -7,12 +7,14 @@
 /// schools. Both lists are short, so they are built whole.
 class WorldTab {
 public:
+    /// Which of the two was asked for last.
+    static inline bool isSchoolRankShown = false;
+
     WorldTab(PageScreen& home, HomePane& pane) : m_home(home), m_pane(pane) {}
 
     void updateGlobal(bool reload);
     void updateSchool(bool reload);
-    /// Reloads the one that was asked for last.
-    void reload() { m_isSchoolRankShown ? updateSchool(true) : updateGlobal(true); }
+    void reload() { isSchoolRankShown ? updateSchool(true) : updateGlobal(true); }
 
 private:
     using RowBuilder = void (*)(const Layout& pieces, const ov::Record& row, int index);
@@ -21,5 +23,4 @@ private:
 
     PageScreen& m_home;
     HomePane& m_pane;
-    bool m_isSchoolRankShown = false;
 };

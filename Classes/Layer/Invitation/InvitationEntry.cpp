@@ -24,6 +24,7 @@ void InvitationEntry::build(const ov::Record& person) {
 void InvitationEntry::resetInvitationEntry(const ov::Record& person) {
     const bool isComplete = person.has("user_id") && person.has("nickname") && person.has("profile_image_url");
     const std::string id = person.text("user_id");
+    m_link.moveTo(person);
     m_button->setVisible(isComplete);
     m_button->setUserObject(person.dictionary());
     setInvited(isComplete && ov::OVNetwork::sharedNetwork()->getIsUserInvitedByAccountId(id));

@@ -53,7 +53,6 @@ std::vector<ov::Record> capped(const std::vector<ov::Record>& friends) {
 }
 
 void explainRefusal(ResultCode code) {
-    hideSpinner();
     switch (code) {
     case ResultCode::Failed: showAlert(ov::text("message.disconnect")); break;
     case ResultCode::Refused: showAlert(ov::text("lang.InvitationLayer.onMenuItemTouch.failMonthlyLimit")); break;
@@ -83,14 +82,14 @@ void InvitationLayer::onEnterTransitionDidFinish() {
 }
 
 void InvitationLayer::updateFriends() {
-    showSpinner();
+    setSpinnerVisible(true);
     const auto onFriends = [this](engine::Array* people) {
         if (!people)
             return giveUpLoading();
         network().getInvitations(this, [this, friends = ov::Record::rowsOf(people)](int total, engine::Array*) {
             if (total < 0)
                 return giveUpLoading();
-            hideSpinner();
+            setSpinnerVisible(false);
             showFriends(capped(friends), total);
         });
     };
@@ -98,7 +97,7 @@ void InvitationLayer::updateFriends() {
 }
 
 void InvitationLayer::giveUpLoading() {
-    hideSpinner();
+    setSpinnerVisible(false);
     showAlert(ov::text("message.disconnect"), [this] { runAfter(kCloseDelaySeconds, [this] { close(); }); });
 }
 
@@ -127,6 +126,16 @@ void InvitationLayer::showFriends(std::vector<ov::Record> friends, int invitedTo
     });
 }
 
+void InvitationLayer::setBodyTouchEnabled(bool enabled) {
+    if (ScrollList* body = getBody())
+        body->setTouchEnabled(enabled);
+}
+
+void InvitationLayer::resetUsersPosition(float y) {
+    if (ScrollList* body = getBody())
+        body->scrollTo(y);
+}
+
 void InvitationLayer::flashWarning() {
     engine::Node* warning = getChildByTag(Tag::Warning);
     warning->stopAllActions();
@@ -146,10 +155,12 @@ Screen::Input InvitationLayer::onButton(int tag, engine::MenuItem* item) {
 }
 
 void InvitationLayer::invite(const ov::Record& person) {
-    showSpinner();
+    setSpinnerVisible(true);
     const auto onReply = [this, person](ResultCode code, int total, int rewardType, int rewardAmount) {
-        if (code != ResultCode::Ok)
+        if (code != ResultCode::Ok) {
+            setSpinnerVisible(false);
             return explainRefusal(code);
+        }
         markInvited(person, total);
         tellFriend(person, rewardType, rewardAmount);
     };
@@ -158,8 +169,7 @@ void InvitationLayer::invite(const ov::Record& person) {
 
 void InvitationLayer::markInvited(const ov::Record& person, int invitedTotal) {
     m_invitedCount->setString(std::to_string(invitedTotal));
-    const auto row = std::ranges::find(m_friends, person.dictionary(), &ov::Record::dictionary) - m_friends.begin();
-    if (auto* entry = getChildByTag<ScrollList>(Tag::Body)->entryOf<InvitationEntry>(static_cast<int>(row)))
+    if (auto* entry = RowLink::entryOf<InvitationEntry>(person))
         entry->setInvited(true);
 }
 
@@ -167,7 +177,7 @@ void InvitationLayer::tellFriend(const ov::Record& person, int rewardType, int r
     ov::OVAccount& account = *ov::OVAccount::sharedAccount();
     // The server has counted the invitation, so the reward stands whether the message gets through or not.
     const auto announceReward = [=, this](bool /*wasSent*/) {
-        hideSpinner();
+        setSpinnerVisible(false);
         m_isRewarded = true;
         if (rewardType >= 0 && rewardType < std::ssize(kRewards))
             showIconAlert(kRewards[rewardType].icon, ov::text(kRewards[rewardType].textKey, rewardAmount));
@@ -177,7 +187,7 @@ void InvitationLayer::tellFriend(const ov::Record& person, int rewardType, int r
 }
 
 void InvitationLayer::close() {
-    hideSpinner();
+    setSpinnerVisible(false);
     StageSceneHomeLayer* hub = StageSceneHomeLayer::create();
     replaceWith(hub);
     if (m_isRewarded)

@@ -18,12 +18,19 @@ public:
     /// Back to the home hub.
     void close();
 
+    void setSpinnerVisible(bool visible) { visible ? showSpinner() : hideSpinner(); }
+    /// The list's touch also follows the page's own.
+    void setBodyTouchEnabled(bool enabled);
+    /// Puts the list at `y`, and binds its pool to the friends there.
+    void resetUsersPosition(float y);
+
     void onEnterTransitionDidFinish() override;
     void keyBackClicked() override { pressButton(Tag::Close); }
 
 private:
     Input onButton(int tag, engine::MenuItem* item) override;
 
+    ScrollList* getBody() const { return getChildByTag<ScrollList>(Tag::Body); }
     void giveUpLoading();
     void showFriends(std::vector<ov::Record> friends, int invitedTotal);
     void flashWarning();

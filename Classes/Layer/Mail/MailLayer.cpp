@@ -70,9 +70,12 @@ void MailLayer::updateMessages(bool reload) {
     const auto onReply = [this, reload](engine::Array* gifts) {
         if (reload)
             hideSpinner();
+        // A reload that failed leaves the messages that show.
+        if (!gifts)
+            return getChildByTag(Tag::NoMessage)->setVisible(true);
         const std::vector<ov::Record> rows = ov::Record::rowsOf(gifts);
         std::vector<MailMessage> messages(rows.begin(), rows.end());
-        if (gifts && !std::exchange(m_isLoaded, true))
+        if (!std::exchange(m_isLoaded, true))
             turnToNews(messages);
         showMessages(std::move(messages));
     };

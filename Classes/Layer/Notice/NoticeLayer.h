@@ -15,6 +15,10 @@ public:
     /// Hiding a ticker that shows marks its notice as shown.
     void hide();
 
+    /// The home hub fetches the notices, and the ticker has no buttons.
+    void updateNotice() {}
+    void onMenuItemTouch(engine::MenuItem* /*item*/) {}
+
     void onEnter() override;
     void update(float dt) override;
 

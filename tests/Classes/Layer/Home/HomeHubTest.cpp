@@ -1,10 +1,12 @@
 #include "HubTest.h"
 
+#include "Base/Account/OVSkarde.h"
 #include "Base/Config/OVUserDefault.h"
 #include "DataManager/ChallengeManager.h"
 #include "DataManager/RankingManager.h"
 #include "Layer/Challenge/ChallengeTipLayer.h"
 #include "Layer/Home/RankingRow.h"
+#include "Layer/Home/Tab0RowEntry.h"
 #include "Layer/Notice/Notice.h"
 #include "Layer/Notice/NoticeLayer.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
@@ -167,6 +169,51 @@ TEST_F(HubTest, GivesTheSendButtonBackOnlyAfterARefusal) {
     expect<StartScene>();
 }
 
+TEST_F(HubTest, DisablesTheSendButtonOfARowThatWasRecycledDuringTheRequest) {
+    serverHooks().setRivals(friends(99));
+    openHub();
+    list()->scrollToTop();
+    const auto sendButtons = [] { return support::findButtons("ScrollList", int(HomeTag::SendHammer)); };
+    const std::size_t countBefore = sendButtons().size();
+    const ov::Record row = sendButtons().front()->getUserObject<engine::Dictionary>();
+    press<Hub>(HomeTag::SendHammer);
+    harness().holdJava(true);
+    answer(Button::Yes);
+    find<Hub>()->resetTab0RowsPosition(0);
+    EXPECT_FALSE(RowLink::entryOf<Tab0RowEntry>(row));
+    list()->scrollToTop();
+    harness().holdJava(false);
+    settle();
+    EXPECT_EQ(sendButtons().size(), countBefore - 1);
+
+    press<Hub>(HomeTag::ChallengesTab);
+    wait(0.1f);
+    EXPECT_FALSE(RowLink::entryOf<Tab0RowEntry>(row)) << "the cached row outlives its list";
+}
+
+TEST_F(HubTest, KeepsAListThatArrivesBeneathADialogStillUntilThatCloses) {
+    openHub();
+    harness().holdJava(true);
+    press<Hub>(HomeTag::WorldTab);
+    wait(0.3f);
+    back();
+    harness().holdJava(false);
+    settle();
+    EXPECT_FALSE(listScrolls());
+    answer(Button::No);
+    EXPECT_TRUE(listScrolls());
+}
+
+TEST_F(HubTest, RefusesToAcceptGiftsWhileTheAccountBlocksMessages) {
+    openHub();
+    press<Hub>(HomeTag::RefuseGifts);
+    expectAlert("no longer");
+    ov::Record(ov::OVSkarde::sharedSkarde()->getUser()).set("message_blocked", 1);
+    press<Hub>(HomeTag::AcceptGifts);
+    expectAlert("blocks messages");
+    EXPECT_EQ(serverHooks().requestCount("set_is_gifting_allowed"), 1);
+}
+
 TEST_F(HubTest, SwitchesGiftsOffAndOnOnlyWhenTheServerAgrees) {
     openHub();
     serverHooks().dropRequests("set_is_gifting_allowed");
@@ -182,13 +229,6 @@ TEST_F(HubTest, SwitchesGiftsOffAndOnOnlyWhenTheServerAgrees) {
 
 TEST_F(HubTest, StillWorksAfterARefusedFightAndADeclinedHammerOffer) {
     openHub();
-    const auto listScrolls = [&] {
-        list()->scrollToTop();
-        const float top = list()->getPositionY();
-        drag({100, 80}, {100, 200});
-        wait(0.3f);
-        return list()->getPositionY() > top;
-    };
     serverHooks().refuseRequests("start_stage", 2);
     press<Hub>(HomeTag::Fight);
     answer(Button::Ok);

@@ -18,6 +18,14 @@ protected:
 
     ScrollList* list() { return find<Hub>()->getChildByTag<ScrollList>(HomeTag::List); }
 
+    bool listScrolls() {
+        list()->scrollToTop();
+        const float top = list()->getPositionY();
+        drag({40, 80}, {40, 200});
+        wait(0.3f);
+        return list()->getPositionY() > top;
+    }
+
     static bool canPress(engine::Tag tag) { return !support::findButtons("OVLayer", tag.value).empty(); }
 
     void answer(MessageBox::Button button) { press<MessageBox>(button); }
