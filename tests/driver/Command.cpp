@@ -55,7 +55,7 @@ bool Call::onOff(std::size_t index) const {
 }
 
 server::TestHooks& Call::server() const {
-    require(game.getServerHooks(), "a server named by --server cannot be steered");
+    require(game.getServerHooks(), "a server outside the driver cannot be steered");
     return *game.getServerHooks();
 }
 

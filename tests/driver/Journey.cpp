@@ -30,6 +30,10 @@ const Command killGame("kill", "ends the game as kill -9 does and launches it ag
     std::raise(SIGKILL);
 });
 
+const Command standAloneServer("stand-alone-server",
+                               "the whole journey plays on one quenfall-server program, which cannot be steered",
+                               [](Call&) {});
+
 bool endsLaunch(const Step& step) {
     return step.command == "restart" || step.command == "switch-device" || step.command == "kill";
 }
@@ -53,7 +57,7 @@ Journey::Journey(std::filesystem::path file, support::Harness::Setup setup, std:
 }
 
 bool Journey::play() {
-    if (!read())
+    if (!read() || !startServerIfAsked())
         return false;
     for (Steps rest = m_steps; !rest.empty();) {
         const auto end = std::ranges::find_if(rest, endsLaunch);
@@ -89,6 +93,18 @@ bool Journey::read() {
             return true;
         return false;
     });
+}
+
+bool Journey::startServerIfAsked() {
+    const auto asking = std::ranges::find(m_steps, standAloneServer.getUsage(), &Step::command);
+    if (asking == m_steps.end() || !m_setup.options.serverUrl.empty())
+        return true;
+    std::error_code ignored;
+    std::filesystem::create_directories(m_setup.worldFolder, ignored);
+    m_setup.options.serverUrl = m_server.emplace(m_setup.worldFolder / "server.db").getUrl();
+    if (m_setup.options.serverUrl.empty())
+        report(asking->line, "the server did not start: " + m_server->getOutput());
+    return !m_setup.options.serverUrl.empty();
 }
 
 bool Journey::playInChild(Steps steps) {

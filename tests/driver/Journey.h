@@ -2,6 +2,7 @@
 
 #include "driver/Script.h"
 #include "support/Harness.h"
+#include "support/ServerProgram.h"
 
 #include <span>
 
@@ -20,6 +21,7 @@ private:
     using Steps = std::span<const Step>;
 
     bool read();
+    bool startServerIfAsked();
     bool playInChild(Steps steps);
     bool playLaunch(Steps steps);
     void report(int line, const std::string& message) const;
@@ -28,6 +30,7 @@ private:
     support::Harness::Setup m_setup;
     std::filesystem::path m_shotFolder;
     std::vector<Step> m_steps;
+    std::optional<support::ServerProgram> m_server;
 };
 
 } // namespace driver

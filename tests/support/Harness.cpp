@@ -133,7 +133,8 @@ std::optional<std::string> Harness::press(std::string_view className, int tag, i
     engine::Ref<engine::MenuItem> button;
     const auto findButton = [&] {
         const auto buttons = findButtons(className, tag);
-        button = index >= 0 && index < std::ssize(buttons) ? buttons[static_cast<std::size_t>(index)] : nullptr;
+        const auto place = static_cast<std::size_t>(index < 0 ? std::ssize(buttons) + index : index);
+        button = place < buttons.size() ? buttons[place] : nullptr;
         return button && !isSpinnerShown() && !isOnBusyScreen(*button) &&
                !engine::Director::instance().isChangingScene();
     };

@@ -1,7 +1,5 @@
 #include "support/MortalServer.h"
 
-#include "shell/Phone.h"
-
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -9,8 +7,6 @@
 
 namespace support {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kBadGateway = 502;
 constexpr int kKilledExitCode = 128 + SIGKILL;
@@ -41,8 +37,9 @@ MortalServer::MortalServer() : m_relay(std::make_unique<httplib::Server>()) {
         if (loss == Loss::Request)
             return;
         httplib::Response lost;
-        forward(revive(), request, loss == Loss::Reply ? lost : response);
-        m_deathCount += m_process->kill() == kKilledExitCode;
+        ServerProgram program(m_folder.getPath() / "server.db");
+        forward(program.getUrl(), request, loss == Loss::Reply ? lost : response);
+        m_deathCount += program.kill() == kKilledExitCode;
     });
     m_url = fmt::format("http://127.0.0.1:{}", m_relay->bind_to_any_port("127.0.0.1"));
     m_thread = std::thread([this] { m_relay->listen_after_bind(); });
@@ -53,18 +50,6 @@ MortalServer::MortalServer() : m_relay(std::make_unique<httplib::Server>()) {
 MortalServer::~MortalServer() {
     m_relay->stop();
     m_thread.join();
-}
-
-std::string MortalServer::revive() {
-    m_process.emplace(Process::Command{desktop::getInstallFolder() / "quenfall-server", "--db",
-                                       m_folder.getPath() / "server.db", "--port", "0"});
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;) {
-        const std::string output = m_process->getOutput();
-        if (const std::size_t url = output.find("http://"); url != std::string::npos && output.ends_with('\n'))
-            return output.substr(url, output.find('\n', url) - url);
-        std::this_thread::sleep_for(2ms);
-    }
-    return {};
 }
 
 } // namespace support

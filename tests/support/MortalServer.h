@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Process.h"
+#include "support/ServerProgram.h"
 
 #include <atomic>
 #include <memory>
@@ -28,16 +28,12 @@ public:
     int getDeathCount() const { return m_deathCount; }
 
 private:
-    /// Gives the address on which the new process listens; empty when it does not.
-    std::string revive();
-
     TempFolder m_folder;
     std::unique_ptr<httplib::Server> m_relay;
     std::thread m_thread;
     std::string m_url;
     /// Held for the life of one process.
     std::mutex m_mutex;
-    std::optional<Process> m_process;
     std::atomic<Loss> m_loss = Loss::None;
     std::atomic<int> m_deathCount = 0;
 };

@@ -1,4 +1,4 @@
-// What the choices made between runs have come to in the run under way.
+// What the player owns, and what the choices made between runs have come to in the run under way.
 
 #include "DataManager/MinionManager.h"
 #include "DataManager/UserData.h"
@@ -31,6 +31,11 @@ const Command expectInRun("expect-in-run FACT VALUE",
                               require(fact != facts.end(), "there is no such fact");
                               require(fact->second == call.word(1), fmt::format("it is {}", fact->second));
                           });
+
+const Command expectHammers("expect-hammers COUNT", "the player has that many hammers", [](Call& call) {
+    const int count = UserData::sharedUserData()->hammerNumber();
+    require(count == call.integer(0), fmt::format("there are {}", count));
+});
 
 } // namespace
 } // namespace driver
