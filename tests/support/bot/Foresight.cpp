@@ -14,7 +14,7 @@ using engine::Rect;
 constexpr float kStepSeconds = 1.0f / 40;
 constexpr int kHorizonSteps = 28;
 constexpr int kLongestSteps = 90;
-constexpr int kLatestFirstJump = 22;
+constexpr int kLatestFirstJump = 30;
 constexpr int kLatestSecondJump = 44;
 constexpr int kNever = -1;
 
@@ -25,6 +25,7 @@ constexpr float kDisaster = -1000;
 /// Missing a missile by a hair's breadth in height is safer than missing a ledge by as much in length.
 constexpr float kMissileMarginWeight = 3;
 constexpr float kDeepestPit = 120;
+constexpr float kShortestIsland = 250;
 constexpr float kLedgeGrace = 15;
 constexpr float kStrikeShareOfReach = 0.85f;
 constexpr float kSwingSeconds = 0.16f;
@@ -132,7 +133,7 @@ private:
         if (island && m_rise <= 0 && m_feet.y <= island->height && before >= island->height - kLedgeGrace) {
             if (!m_isStanding) {
                 noteLength(std::min(m_feet.x - island->left + kLedgeGrace, island->right - m_feet.x));
-                if (m_feet.x > m_seen.edge)
+                if (m_feet.x > std::max(m_seen.edge, island->left + kShortestIsland))
                     m_cost += m_jumpsLeft > 0 ? kBlindLandingCost : 2 * kBlindLandingCost;
                 m_hasLanded = true;
             }
