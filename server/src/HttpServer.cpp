@@ -1,3 +1,4 @@
+#include "protocol/HttpText.h"
 #include "server/Server.h"
 #include "service/Hooks.h"
 
@@ -19,24 +20,6 @@ constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 constexpr const char* kJsonType = "application/json";
-
-/// Nothing when a name occurs twice: the checksum and the handler must see the same value.
-std::optional<Form> parseForm(const std::string& body) {
-    httplib::Params params;
-    httplib::detail::parse_query_text(body, params);
-    Form::Values values(params.begin(), params.end());
-    return values.size() == params.size() ? std::optional(Form(std::move(values))) : std::nullopt;
-}
-
-Cookies parseCookies(const std::string& header) {
-    Cookies cookies;
-    std::istringstream text(header);
-    for (std::string name, value; std::getline(text >> std::ws, name, '=') && std::getline(text, value, ';');) {
-        if (const auto number = parseInteger(value); number && *number >= 0)
-            cookies[name] = *number;
-    }
-    return cookies;
-}
 
 std::string bearerToken(const httplib::Request& request) {
     constexpr std::string_view kScheme = "Bearer ";

@@ -51,7 +51,9 @@ void Garage::setVehicleIndex(int slot) {
 }
 
 int Garage::getMaxVehicleIndex() const {
-    return m_store.getIntegerForKey(kMaxIndexKey, -1);
+    // The slots are walked one by one, so a damaged reply must not make them endless. A full garage has far fewer.
+    constexpr int kHighestSlot = 999;
+    return std::clamp(m_store.getIntegerForKey(kMaxIndexKey, -1), -1, kHighestSlot);
 }
 
 void Garage::setMaxVehicleIndex(int slot) {
@@ -118,7 +120,8 @@ int Garage::getVehicleAttackCount(int slot) const {
 }
 
 int Garage::getVehicleBaseComboCount(int slot) const {
-    return static_cast<int>(std::ceil(std::max(getVehicleBaseComboValue(slot), 0.0f)));
+    constexpr float kMostCombo = 1'000'000;
+    return static_cast<int>(std::ceil(std::clamp(getVehicleBaseComboValue(slot), 0.0f, kMostCombo)));
 }
 
 bool Garage::isBorn() const {

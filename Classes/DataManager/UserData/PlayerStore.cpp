@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 bool parseBool(std::string_view text) {
     return !text.empty() && text != "0" && text != "false";
 }
@@ -17,8 +19,10 @@ std::optional<std::string> PlayerStore::find(std::string_view key) const {
 }
 
 int PlayerStore::getIntegerForKey(std::string_view key, int fallback) const {
+    // The server counts nothing beyond this. Whatever a damaged reply stored, adding to it cannot overflow.
+    constexpr int kLargest = 1'000'000'000;
     const auto text = find(key);
-    return text ? engine::parseInt(*text) : fallback;
+    return text ? std::clamp(engine::parseInt(*text), -kLargest, kLargest) : fallback;
 }
 
 float PlayerStore::getFloatForKey(std::string_view key, float fallback) const {

@@ -52,11 +52,12 @@ TEST(FormatTextTest, FillsWhatFitsAndSurvivesWhatDoesNot) {
     enum class Rank { Third = 3 };
     EXPECT_EQ(ov::formatText("%s: %02d%% %.1f", std::string("Pippa"), Rank::Third, 2.5f, "spare"), "Pippa: 03% 2.5");
     EXPECT_EQ(ov::formatText("%2$s %1$d", 1, "first"), "first 1");
+    EXPECT_EQ(ov::formatText("%003d%%1000*", 7), "007%1000*");
     EXPECT_TRUE(engine::diagnostics::failedAssertions().empty());
 
-    for (const char* wrong : {"%s %s %s", "%d", "%n", "100%"})
+    for (const char* wrong : {"%s %s %s", "%d", "%n", "100%", "%-999999999s"})
         EXPECT_EQ(ov::formatText(wrong, "text"), wrong);
-    EXPECT_EQ(engine::diagnostics::failedAssertions().size(), 4u);
+    EXPECT_EQ(engine::diagnostics::failedAssertions().size(), 5u);
 }
 
 } // namespace
