@@ -33,7 +33,7 @@ void answer(Delivery<Argument>& waiting, Value value) {
 }
 
 template <void (OVSkardeForAndroid::*Callback)(const OVJniCallbackArg&)>
-void handOver(int ok, std::string json = {}) {
+void handOver(int ok, std::string json = {}) { // NOLINT(performance-unnecessary-value-param): it is moved.
     OVJniCallbackArg::runCallback(
         [](const OVJniCallbackArg& arg) { (OVSkardeForAndroid::sharedSkardeForAndroid()->*Callback)(arg); },
         {.text = std::move(json), .value = ok});

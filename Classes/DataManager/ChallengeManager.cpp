@@ -3,8 +3,8 @@
 #include "Base/Config/OVConfig.h"
 #include "DataManager/Challenges/ChallengeRules.h"
 #include "DataManager/RankingManager.h"
+#include "DataManager/SharedData.h"
 #include "DataManager/StatisticsManager.h"
-#include "DataManager/UserData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,6 @@ namespace {
 constexpr int kFirstBonusThreshold = 100;
 constexpr int kBonusStepGrowth = 20;
 constexpr float kBonusRatePerThreshold = 0.01f;
-
-UserData& data() {
-    return *UserData::sharedUserData();
-}
 
 struct BonusLevel {
     int thresholdsReached = 0;
@@ -53,13 +49,14 @@ void ChallengeManager::reload() {
 void ChallengeManager::restore(ChallengeEntity* challenge) {
     const int challengeClass = static_cast<int>(challenge->challengeClass);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (data().getChallengeClass(slot) == challengeClass && data().getChallengeIndex(slot) == challenge->index) {
-            challenge->value = data().getChallengeValue(slot);
+        if (userData().getChallengeClass(slot) == challengeClass &&
+            userData().getChallengeIndex(slot) == challenge->index) {
+            challenge->value = userData().getChallengeValue(slot);
             m_slots[slot] = challenge;
             return checkChallengeDone(challenge, 0);
         }
     }
-    if (challenge->index <= data().getMaxIndexOfRewaredChallenge(challengeClass)) {
+    if (challenge->index <= userData().getMaxIndexOfRewaredChallenge(challengeClass)) {
         challenge->state = ChallengeState::Rewarded;
         challenge->value = challenge->targetValue;
         addRewarded(challenge);
@@ -126,7 +123,7 @@ void ChallengeManager::checkChallengeDone(ChallengeEntity* challenge, int value)
     if (slot < 0 || challenge->state != ChallengeState::Open)
         return;
     challenge->value = challenge->valueAfter(value);
-    data().setChallengeValue(slot, challenge->value);
+    userData().setChallengeValue(slot, challenge->value);
     if (challenge->value >= challenge->targetValue) {
         challenge->value = challenge->targetValue;
         challenge->state = ChallengeState::Done;
@@ -149,10 +146,10 @@ engine::Dictionary* ChallengeManager::previewChallenges(ChallengeEvent event, in
     if (matching.empty())
         return nullptr;
     for (const ChallengeEntity* challenge : matching)
-        data().setChallengeValue(slotOf(challenge), challenge->valueAfter(value));
-    engine::Dictionary* entries = data().getChallenges();
+        userData().setChallengeValue(slotOf(challenge), challenge->valueAfter(value));
+    engine::Dictionary* entries = userData().getChallenges();
     for (const ChallengeEntity* challenge : matching)
-        data().setChallengeValue(slotOf(challenge), challenge->value);
+        userData().setChallengeValue(slotOf(challenge), challenge->value);
     return entries;
 }
 
@@ -173,10 +170,10 @@ void ChallengeManager::setChallengeRewarded(ChallengeEntity* challenge) {
         return;
     challenge->state = ChallengeState::Rewarded;
     const int challengeClass = static_cast<int>(challenge->challengeClass);
-    if (challenge->index > data().getMaxIndexOfRewaredChallenge(challengeClass))
-        data().setMaxIndexOfRewaredChallenge(challengeClass, challenge->index);
-    if (challenge->hasTitle() && data().getChallengeTitleIndex() == -1)
-        data().setChallengeTitleIndex(challenge->titleIndex);
+    if (challenge->index > userData().getMaxIndexOfRewaredChallenge(challengeClass))
+        userData().setMaxIndexOfRewaredChallenge(challengeClass, challenge->index);
+    if (challenge->hasTitle() && userData().getChallengeTitleIndex() == -1)
+        userData().setChallengeTitleIndex(challenge->titleIndex);
     organizeChallenges();
     checkWithUserData();
 }
@@ -194,9 +191,9 @@ void ChallengeManager::organizeChallenges() {
             challenge = queue->front();
             queue->pop_front();
         }
-        data().setChallengeClass(slot, challenge ? static_cast<int>(challenge->challengeClass) : -1);
-        data().setChallengeIndex(slot, challenge ? challenge->index : -1);
-        data().setChallengeValue(slot, 0);
+        userData().setChallengeClass(slot, challenge ? static_cast<int>(challenge->challengeClass) : -1);
+        userData().setChallengeIndex(slot, challenge ? challenge->index : -1);
+        userData().setChallengeValue(slot, 0);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Base/Config/OVConfig.h"
 #include "DataManager/AttackSpriteManager.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -16,12 +16,8 @@ namespace {
 
 constexpr int kSlashDepth = 10;
 
-const UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 Team playerTeam() {
-    return static_cast<Team>(user().teamIndex());
+    return static_cast<Team>(userData().teamIndex());
 }
 
 ObjectType objectTypeOf(bool isHero) {
@@ -183,8 +179,8 @@ OVCharacter* MinionManager::createUnitWithOneBatchNode(bool ourSide, bool isHero
 // The player
 
 void MinionManager::setPlayer() {
-    const int character = user().getCharacterIndex();
-    const int skin = user().getSkinIndex();
+    const int character = userData().getCharacterIndex();
+    const int skin = userData().getSkinIndex();
     m_player = OurBoss::create();
     m_player->setTeamInfo(true, playerTeam(), ObjectType::Hero, 0);
     m_player->setUnitType(UnitType::Player);
@@ -197,14 +193,14 @@ void MinionManager::setPlayer() {
 void MinionManager::setMountOfPlayer() {
     if (!m_player)
         return;
-    const int slot = user().vehicleIndex();
+    const int slot = userData().vehicleIndex();
     if (slot < 0) {
         m_player->vehicle = {};
         m_player->setMount(Mount::kNone, 0, engine::kWhite);
         return;
     }
     m_player->vehicle.index = slot;
-    const int type = user().getVehicleType(slot);
+    const int type = userData().getVehicleType(slot);
     if (type < 0 || type >= config().countForKey("vehicle"))
         return;
     m_player->vehicle = VehicleStats::read(slot);
@@ -215,7 +211,7 @@ void MinionManager::setMountOfPlayer() {
 
 void MinionManager::resetVehicleLevel() {
     if (m_player && m_player->vehicle.index >= 0)
-        m_player->vehicle.level = user().getVehicleLevel(m_player->vehicle.index);
+        m_player->vehicle.level = userData().getVehicleLevel(m_player->vehicle.index);
 }
 
 OurBoss* MinionManager::getPlayer(engine::Node* parent) {
@@ -223,7 +219,7 @@ OurBoss* MinionManager::getPlayer(engine::Node* parent) {
         setPlayer();
     m_player->setStatAndAttacks(true);
     // Before her attacks are prepared, since their particles go by her level.
-    m_player->setLevel(user().level());
+    m_player->setLevel(userData().level());
     m_player->setParentToAttackableObject(parent);
     m_player->initSpriteSheetOfAttacks(parent, true);
     createAuxSprite(m_player, true);

@@ -6,6 +6,7 @@
 #include "DataManager/StatisticsManager.h"
 #include "DataManager/UserData.h"
 #include "Stage/ConfigList.h"
+#include "Stage/MapOpening.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 namespace dict = ov::nodeutil::dict;
 
-constexpr int kLevelsPerOpenStage = 3;
 constexpr float kBossProgress = 0.75f;
 
 template <class List>
@@ -125,7 +125,7 @@ void StageLogic::resetMapIndex(int index) {
 
 int StageLogic::pickOpenStage() const {
     const int open =
-        std::min(UserData::sharedUserData()->level() / kLevelsPerOpenStage + 1, static_cast<int>(m_stages.size()));
+        std::min(UserData::sharedUserData()->level() / kLevelsPerMap + 1, static_cast<int>(m_stages.size()));
     if (open <= 1)
         return 0;
     // Drawn from the player's totals, so that the choice stays put until another run has been played.

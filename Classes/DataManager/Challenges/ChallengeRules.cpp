@@ -2,7 +2,7 @@
 
 #include "Base/Config/OVConfig.h"
 #include "DataManager/RankingManager.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 
 #include <algorithm>
 #include <map>
@@ -80,10 +80,6 @@ enum class RunType {
     HellDistance = 505,
 };
 
-UserData& data() {
-    return *UserData::sharedUserData();
-}
-
 int metres(float points) {
     return static_cast<int>(points / kPointsPerMetre);
 }
@@ -95,10 +91,10 @@ struct Vehicle {
 
 std::vector<Vehicle> hatchedVehicles() {
     std::vector<Vehicle> vehicles;
-    const int egg = data().breedingVehicleIndex();
-    for (int slot = data().getMaxVehicleIndex(); slot >= 0; --slot)
-        if (const int type = data().getVehicleType(slot); type != -1 && slot != egg)
-            vehicles.push_back({type, data().getVehicleRank(slot)});
+    const int egg = userData().breedingVehicleIndex();
+    for (int slot = userData().getMaxVehicleIndex(); slot >= 0; --slot)
+        if (const int type = userData().getVehicleType(slot); type != -1 && slot != egg)
+            vehicles.push_back({type, userData().getVehicleRank(slot)});
     return vehicles;
 }
 
@@ -120,7 +116,7 @@ int countSkins() {
     int skins = 0;
     for (int character = 0; character < ov::config().countForKey("character"); ++character)
         for (int skin = 0; skin < ov::config().countForKey("character[%d].skin", character); ++skin)
-            skins += data().getIsSkinAvailable(character, skin);
+            skins += userData().getIsSkinAvailable(character, skin);
     return skins;
 }
 
@@ -128,20 +124,20 @@ int measureEasyRun(const ChallengeEntity& challenge, const FinishedRun& run) {
     const RunChallengeCounters& counters = run.counters;
     switch (EasyType{challenge.type}) {
         using enum EasyType;
-    case RandomAttacks: return data().getBasicStat(BasicStat::RandomAttacks);
-    case StoryZones: return data().getBasicStat(BasicStat::StoryZones);
+    case RandomAttacks: return userData().getBasicStat(BasicStat::RandomAttacks);
+    case StoryZones: return userData().getBasicStat(BasicStat::StoryZones);
     case DefeatedBy: return counters.killer == challenge.unit;
     case AboveNormalMode: return counters.difficulty != DifficultyMode::Normal;
     case UnitsHitAtOnce: return counters.mostUnitsHitByOneAttack;
     case FellIntoPit: return run.deathReason == DeathReason::LongJumpPit || run.deathReason == DeathReason::Pit;
     case TutorialScore: return run.currentTotalScore;
-    case OutOfHammers: return data().hammerNumber() == 0;
+    case OutOfHammers: return userData().hammerNumber() == 0;
     case PrincessesBeforePrince: return counters.princessCatchesBeforePrince;
     case HellMode: return counters.difficulty == DifficultyMode::Hell;
     case FirstPrincessCatches: return counters.princessCatches[0];
     case PhoenixSaves: return counters.phoenixSaves;
-    case Ejections: return data().getItemUseStat(ItemUseStat::EmergencyEjection);
-    case EmergencyJumps: return data().getItemUseStat(ItemUseStat::EmergencyJump);
+    case Ejections: return userData().getItemUseStat(ItemUseStat::EmergencyEjection);
+    case EmergencyJumps: return userData().getItemUseStat(ItemUseStat::EmergencyJump);
     case Overtakes: return counters.overtakes;
     default: return 0;
     }
@@ -150,8 +146,8 @@ int measureEasyRun(const ChallengeEntity& challenge, const FinishedRun& run) {
 int measureOtherRun(const ChallengeEntity& challenge, const RunChallengeCounters& counters) {
     using enum UnitChallengeDataType;
     const UnitTally& units = counters.units;
-    const int score = data().getBasicStat(BasicStat::FinalScore);
-    const int distance = data().getBasicStat(BasicStat::Distance);
+    const int score = userData().getBasicStat(BasicStat::FinalScore);
+    const int distance = userData().getBasicStat(BasicStat::Distance);
     const auto onlyIn = [&](DifficultyMode mode, int value) { return counters.difficulty == mode ? value : 0; };
 
     switch (RunType{challenge.type}) {
@@ -174,11 +170,11 @@ int measureOtherRun(const ChallengeEntity& challenge, const RunChallengeCounters
     case Distance: return distance;
     case Score: return score;
     case ScoreAtFirstComboBreak: return counters.scoreAtFirstComboBreak;
-    case ScoreWithReversedControls: return data().getIsControlReverse() ? score : 0;
-    case Gold: return data().getBasicStat(BasicStat::Gold);
+    case ScoreWithReversedControls: return userData().getIsControlReverse() ? score : 0;
+    case Gold: return userData().getBasicStat(BasicStat::Gold);
     case HyperFlightDistance: return metres(counters.hyperFlightDistance);
     case Runs: return 1;
-    case DoubleJumps: return data().getBasicStat(BasicStat::DoubleJumps);
+    case DoubleJumps: return userData().getBasicStat(BasicStat::DoubleJumps);
     case AllKilled: return units.total(Killed);
     case AllTrodden: return units.total(Trodden);
     case AllLeftBehind: return units.total(LeftBehind);
@@ -216,7 +212,7 @@ std::optional<int> measureRun(const ChallengeEntity& challenge, const FinishedRu
         return std::nullopt;
     if (isEasy)
         return measureEasyRun(challenge, run);
-    if (challenge.startWithoutRide && data().vehicleIndex() >= 0)
+    if (challenge.startWithoutRide && userData().vehicleIndex() >= 0)
         return std::nullopt;
     return measureOtherRun(challenge, run.counters);
 }

@@ -6,7 +6,7 @@
 #include "Layer/Common/Alerts.h"
 #include "Layer/Common/ServerReply.h"
 
-void claimChallengeReward(ChallengeEntity* challenge, int skipType, ov::Requester owner, std::string textGroup,
+void claimChallengeReward(ChallengeEntity* challenge, int skipType, ov::Requester owner, const std::string& textGroup,
                           std::function<void()> onAnnounced) {
     ChallengeManager* challenges = ChallengeManager::sharedChallengeManager();
     const GiftType gift = challenge->getGiftType();

@@ -3,7 +3,7 @@
 #include "Base/Config/OVConfig.h"
 #include "Base/Network/OVNetwork.h"
 #include "Base/UI/Boxes.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "Layer/Common/Fitting.h"
 #include "Layer/Garage/VehicleLayer.h"
 #include "engine/scene/Director.h"
@@ -20,10 +20,6 @@ constexpr int kShadowZOrder = 100;
 constexpr int kEggZOrder = 101;
 constexpr TextStyle kHatchPriceStyle{Font::Bold, 13.5f, {166, 38, 79}, {}};
 constexpr TextStyle kTimerStyle{Font::Bold, 12.5f, engine::kWhite, {}};
-
-UserData& user() {
-    return *UserData::sharedUserData();
-}
 
 std::string clockText(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / kHourSeconds, seconds / 60 % 60, seconds % 60);
@@ -55,7 +51,7 @@ void BreedTab::install(engine::Node* tabButton) {
 void BreedTab::showBreedTab() {
     openPairPage();
     showPrices(ov::config().int0ForKey("vehicleBreed.gold"), ov::config().int0ForKey("vehicleBreed.gem"));
-    const bool isBreeding = user().breedingRemainingSec() >= 0;
+    const bool isBreeding = userData().breedingRemainingSec() >= 0;
     m_hatchButton->setVisible(isBreeding);
     m_bar = nullptr;
     if (isBreeding)
@@ -75,8 +71,8 @@ void BreedTab::showBreedTabProgress() {
         "breed.progress", clockText(0), kTimerStyle,
         {.tag = Tag::BreedingTimer, .at = m_garage.getPointForKey("breed.progress.timerOffset")});
 
-    m_lists->lock(OwnedVehicle(user().getBreedVehicleIndexParent1()),
-                  OwnedVehicle(user().getBreedVehicleIndexParent2()));
+    m_lists->lock(OwnedVehicle(userData().getBreedVehicleIndexParent1()),
+                  OwnedVehicle(userData().getBreedVehicleIndexParent2()));
     // The hatch button takes the place of the start buttons.
     m_content->getMenu()->setVisible(false);
     addShadow();
@@ -95,11 +91,11 @@ void BreedTab::addShadow() {
 }
 
 void BreedTab::updateBreedingStatus() {
-    const int remaining = user().breedingRemainingSec();
+    const int remaining = userData().breedingRemainingSec();
     m_badge->setVisible(remaining == 0);
     if (!m_garage.isShowing(*this) || !m_bar || remaining < 0)
         return;
-    const int total = user().breedingTotalSec();
+    const int total = userData().breedingTotalSec();
     m_bar->setPercentage(total > 0 ? float(total - remaining) / float(total) * 100 : 100);
     m_timer->setString(remaining > 0 ? clockText(remaining)
                                      : ov::text("lang.VehicleLayer.updateBreedingStatus.complete"));
@@ -145,7 +141,7 @@ void BreedTab::onMade(const Order& order, OwnedVehicle) {
 }
 
 void BreedTab::offerHatching() {
-    const int gems = hatchPrice(std::max(user().breedingRemainingSec(), 0));
+    const int gems = hatchPrice(std::max(userData().breedingRemainingSec(), 0));
     if (gems == 0)
         hatchBreeded(0);
     else
@@ -154,14 +150,14 @@ void BreedTab::offerHatching() {
 }
 
 void BreedTab::hatchBreeded(int gems) {
-    const OwnedVehicle child(user().breedingVehicleIndex());
+    const OwnedVehicle child(userData().breedingVehicleIndex());
     showSpinner();
     ov::OVNetwork::sharedNetwork()->hatchBreeded(gems, &m_garage, [this, child](ov::ResultCode code) {
         if (!acceptReply(code, {.refused = ov::text("lang.VehicleLayer.hatchBreeded.notEnoughGold"),
                                 .refusedOther = ov::text("lang.VehicleLayer.hatchBreeded.differentTime")}))
             return;
         m_garage.getNewMarks().add(child.slot());
-        user().markVehicleCreated(child.slot());
+        userData().markVehicleCreated(child.slot());
         countForChallenges(ChallengeEvent::VehicleHatched);
         m_garage.getAlerts().showAlertForNewBornVehicle(child, [this] { showBreedTab(); });
     });

@@ -3,7 +3,7 @@
 #include "Base/App/Formulas.h"
 #include "Base/Config/OVConfig.h"
 #include "Base/Core/OVInt.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 
 #include <algorithm>
 #include <array>
@@ -22,10 +22,6 @@ constexpr int kEggPointWorth[][kRankLetters.size()] = {
     {3000, 5000, 7000, 10000},
     {5000, 8000, 11000, 14000},
 };
-
-const UserData& user() {
-    return *UserData::sharedUserData();
-}
 
 bool isRank(int rank) {
     return rank >= 0 && rank <= OwnedVehicle::kTopRank;
@@ -46,8 +42,8 @@ OwnedVehicle OwnedVehicle::carriedBy(const engine::Node* node) {
 
 std::vector<OwnedVehicle> OwnedVehicle::listAll() {
     std::vector<OwnedVehicle> vehicles;
-    for (int slot = 0; slot <= user().getMaxVehicleIndex(); ++slot)
-        if (OwnedVehicle(slot).exists() && slot != user().breedingVehicleIndex())
+    for (int slot = 0; slot <= userData().getMaxVehicleIndex(); ++slot)
+        if (OwnedVehicle(slot).exists() && slot != userData().breedingVehicleIndex())
             vehicles.emplace_back(slot);
     std::ranges::stable_sort(vehicles, std::greater(), [](OwnedVehicle vehicle) {
         return config().intForKey("vehicle[%d].priority", vehicle.type());
@@ -64,15 +60,15 @@ bool OwnedVehicle::exists() const {
 }
 
 int OwnedVehicle::type() const {
-    return user().getVehicleType(m_slot);
+    return userData().getVehicleType(m_slot);
 }
 
 int OwnedVehicle::rank() const {
-    return user().getVehicleRank(m_slot);
+    return userData().getVehicleRank(m_slot);
 }
 
 int OwnedVehicle::level() const {
-    return user().getVehicleLevel(m_slot);
+    return userData().getVehicleLevel(m_slot);
 }
 
 int OwnedVehicle::rareness() const {
@@ -92,22 +88,23 @@ std::string OwnedVehicle::coreStat() const {
 }
 
 bool OwnedVehicle::isBreedingParent() const {
-    return user().breedingVehicleIndex() >= 0 &&
-           (m_slot == user().getBreedVehicleIndexParent1() || m_slot == user().getBreedVehicleIndexParent2());
+    return userData().breedingVehicleIndex() >= 0 &&
+           (m_slot == userData().getBreedVehicleIndexParent1() || m_slot == userData().getBreedVehicleIndexParent2());
 }
 
 // Not by way of the percentage, whose rounding could make the card's price differ from the one that is charged.
 int OwnedVehicle::feedPrice() const {
-    const float earned = float(user().getVehicleExp(m_slot)) / float(app::maxVehicleExp(level()));
+    const float earned = float(userData().getVehicleExp(m_slot)) / float(app::maxVehicleExp(level()));
     return app::mysteryHerbPriceForLevel(level(), 1 - earned);
 }
 
 float OwnedVehicle::expPercent() const {
-    return canBeFed() ? static_cast<float>(user().getVehicleExp(m_slot) * 100.0 / app::maxVehicleExp(level())) : 100;
+    return canBeFed() ? static_cast<float>(userData().getVehicleExp(m_slot) * 100.0 / app::maxVehicleExp(level()))
+                      : 100;
 }
 
 int OwnedVehicle::attackPowerAt(int level) const {
-    return static_cast<int>(float(app::convertToPublicValue(attackBase(level))) * user().getVehiclePower(m_slot));
+    return static_cast<int>(float(app::convertToPublicValue(attackBase(level))) * userData().getVehiclePower(m_slot));
 }
 
 int OwnedVehicle::eggPointWorth() const {

@@ -3,7 +3,7 @@
 #include "Base/Sprite/ResourceManager.h"
 #include "Base/UI/Boxes.h"
 #include "DataManager/MinionManager.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "Layer/Book/VehicleBookLayer.h"
 #include "Layer/Common/PlayerTip.h"
 #include "Layer/Common/Stretching.h"
@@ -22,12 +22,8 @@ constexpr TextStyle kAmountStyle{Font::Bold, 11, {52, 80, 111}, {}};
 constexpr int kFirstTabButton = static_cast<int>(GarageTag::GarageTab);
 constexpr int kFirstTabPicture = static_cast<int>(GarageTag::FirstTabPicture);
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 void remountHero() {
-    user().flush();
+    userData().flush();
     MinionManager::sharedMinionManager()->setMountOfPlayer();
 }
 
@@ -35,7 +31,7 @@ void remountHero() {
 
 bool VehicleLayer::init() {
     m_newMarks.checkVehicleBirthday();
-    m_selectedVehicleIndex = m_riddenVehicleIndex = user().vehicleIndex();
+    m_selectedVehicleIndex = m_riddenVehicleIndex = userData().vehicleIndex();
     if (!initWithName("vehicle"))
         return false;
     ResourceManager::sharedResourceManager()->preloadSpriteSheetToCache(getCStringForKey("sheet"));
@@ -107,10 +103,10 @@ void VehicleLayer::show(CloseCallback onClose) {
 }
 
 void VehicleLayer::showTip() {
-    if (user().getIsTipShownForVehicleLayer())
+    if (userData().getIsTipShownForVehicleLayer())
         return;
     showScreenTip("vehicleLayerTip");
-    user().setIsTipShownForVehicleLayer(true);
+    userData().setIsTipShownForVehicleLayer(true);
 }
 
 void VehicleLayer::setTouchEnabled(bool enabled) {
@@ -125,12 +121,12 @@ void VehicleLayer::setTouchLocked(bool locked) {
 }
 
 void VehicleLayer::updateCurrencyStatus() {
-    m_gold->setString(std::to_string(user().gold()));
-    m_gems->setString(std::to_string(user().gemNumber()));
+    m_gold->setString(std::to_string(userData().gold()));
+    m_gems->setString(std::to_string(userData().gemNumber()));
 }
 
 bool VehicleLayer::checkFunds(CurrencyLayerType currency, int price) {
-    if ((currency == CurrencyLayerType::Gold ? user().gold() : user().gemNumber()) >= price)
+    if ((currency == CurrencyLayerType::Gold ? userData().gold() : userData().gemNumber()) >= price)
         return true;
     StageSceneBuyAlertLayer::create(currency)->show([this] {
         updateComponents();
@@ -173,7 +169,7 @@ Screen::Input VehicleLayer::onButton(int tag, engine::MenuItem* item) {
 }
 
 void VehicleLayer::close() {
-    if (m_selectedVehicleIndex == user().vehicleIndex()) {
+    if (m_selectedVehicleIndex == userData().vehicleIndex()) {
         hide();
         return;
     }
@@ -182,7 +178,7 @@ void VehicleLayer::close() {
 }
 
 void VehicleLayer::apply() {
-    user().setVehicleIndex(m_selectedVehicleIndex);
+    userData().setVehicleIndex(m_selectedVehicleIndex);
     remountHero();
     hideSpinner();
     hide();

@@ -25,8 +25,8 @@ int count(int slot) {
     return (UserData::sharedUserData()->*getter)(slot);
 }
 
-constexpr auto speedPercent = percent<&Garage::getVehicleSpeed, 1>;
-constexpr auto scorePercent = percent<&Garage::getVehicleScoreBonus>;
+constexpr auto kSpeedPercent = percent<&Garage::getVehicleSpeed, 1>;
+constexpr auto kScorePercent = percent<&Garage::getVehicleScoreBonus>;
 
 /// Stands for a unit that is a word, and so a text of the configuration.
 constexpr const char* kWord = nullptr;
@@ -40,9 +40,9 @@ struct CoreStat {
 
 constexpr CoreStat kCoreStats[] = {
     {"powerUpBonus", "+", wholeSeconds<&Garage::getVehiclePowerUpBonus>, "s"},
-    {"speed", "+", speedPercent, "%"},
+    {"speed", "+", kSpeedPercent, "%"},
     {"goldBonus", "+", percent<&Garage::getVehicleGoldBonus>, "%"},
-    {"scoreBonus", "+", scorePercent, "%"},
+    {"scoreBonus", "+", kScorePercent, "%"},
     {"magnetBonus", "+", wholeSeconds<&Garage::getVehicleMagnetBonus>, "s"},
     {"power", "+", percent<&Garage::getVehiclePower, 1>, "%"},
     {"hyperFlightBonus", "+", wholeSeconds<&Garage::getVehicleHyperFlightBonus>, "s"},
@@ -89,8 +89,9 @@ std::string getCoreStatString(int slot, std::string_view stat) {
 std::string getDefaultStatString(int slot, std::string_view stat) {
     const CoreStat* core = findCoreStat(slot, stat);
     if (core && core->name == "speed")
-        return ov::text("lang.VehicleLayer.getDefaultStatString.scoreBonus", scorePercent(slot)) + "%";
+        return ov::text("lang.VehicleLayer.getDefaultStatString.scoreBonus", kScorePercent(slot)) + "%";
     if (core && core->name == "scoreBonus")
-        return ov::text("lang.VehicleLayer.getDefaultStatString.speed", speedPercent(slot)) + "%";
-    return ov::text("lang.VehicleLayer.getDefaultStatString.default", speedPercent(slot), "%", scorePercent(slot), "%");
+        return ov::text("lang.VehicleLayer.getDefaultStatString.speed", kSpeedPercent(slot)) + "%";
+    return ov::text("lang.VehicleLayer.getDefaultStatString.default", kSpeedPercent(slot), "%", kScorePercent(slot),
+                    "%");
 }

@@ -3,7 +3,7 @@
 #include "Base/App/Version.h"
 #include "Base/Audio/OVAudio.h"
 #include "Base/Config/OVConfig.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "Layer/Common/Fitting.h"
 #include "Layer/Options/PrinceNameLayer.h"
 #include "Scene/BeforeTutorialScene.h"
@@ -21,14 +21,10 @@ constexpr float kAudibleVolume = 0.5f;
 constexpr TextStyle kPrinceNameStyle{Font::Bold, 18, {37, 122, 191}};
 constexpr TextStyle kVersionStyle{Font::Default, 12, {10, 65, 113}};
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 void setMusic(bool isOn) {
     ov::OVAudio* audio = ov::OVAudio::sharedAudio();
     audio->setMusicVolume(isOn ? 1 : 0);
-    user().setMusicVolume(isOn ? 1 : 0);
+    userData().setMusicVolume(isOn ? 1 : 0);
     if (!isOn)
         audio->stopMusic();
     else if (const int music = ov::config().intForKey("Infinite Stage.musicIndexCleared"); music > 0)
@@ -37,7 +33,7 @@ void setMusic(bool isOn) {
 
 void setEffects(bool isOn) {
     ov::OVAudio::sharedAudio()->setEffectVolume(isOn ? 1 : 0);
-    user().setEffectVolume(isOn ? 1 : 0);
+    userData().setEffectVolume(isOn ? 1 : 0);
 }
 
 struct Button {
@@ -57,29 +53,29 @@ struct Switch {
 constexpr Switch kSwitches[] = {
     {{Tag::MusicOn, "musicOn"},
      {Tag::MusicOff, "musicOff"},
-     [] { return user().musicVolume() > kAudibleVolume; },
+     [] { return userData().musicVolume() > kAudibleVolume; },
      setMusic},
     {{Tag::EffectOn, "effectOn"},
      {Tag::EffectOff, "effectOff"},
-     [] { return user().effectVolume() > kAudibleVolume; },
+     [] { return userData().effectVolume() > kAudibleVolume; },
      setEffects},
     {{Tag::PushOn, "pushOn"},
      {Tag::PushOff, "pushOff"},
-     [] { return user().getIsLocalNotificationOn(); },
-     [](bool isOn) { user().setIsLocalNotificationOn(isOn); }},
+     [] { return userData().getIsLocalNotificationOn(); },
+     [](bool isOn) { userData().setIsLocalNotificationOn(isOn); }},
     {{Tag::TipOn, "tipOn"},
      {Tag::TipOff, "tipOff"},
-     [] { return user().getIsTipOn(); },
-     [](bool isOn) { user().setIsTipOn(isOn); }},
+     [] { return userData().getIsTipOn(); },
+     [](bool isOn) { userData().setIsTipOn(isOn); }},
     {{Tag::ResolutionHigh, "resolutionHigh"},
      {Tag::ResolutionLow, "resolutionLow"},
-     [] { return user().getIsResolutionHigh(); },
-     [](bool isOn) { user().setIsResolutionHigh(isOn); },
+     [] { return userData().getIsResolutionHigh(); },
+     [](bool isOn) { userData().setIsResolutionHigh(isOn); },
      true},
     {{Tag::AttackLeft, "attackLeft"},
      {Tag::AttackRight, "attackRight"},
-     [] { return user().getIsControlReverse(); },
-     [](bool isOn) { user().setIsControlReverse(isOn); },
+     [] { return userData().getIsControlReverse(); },
+     [](bool isOn) { userData().setIsControlReverse(isOn); },
      true},
 };
 
@@ -128,13 +124,13 @@ void OptionGamePage::refresh() {
         getMenu()->getChildByTag(setting.off.tag)->setVisible(setting.isOn());
     }
     for (const DifficultyStep& step : kDifficultySteps)
-        getMenu()->getChildByTag(step.button.tag)->setVisible(step.from == user().getDifficultyMode());
-    m_princeName->setString(user().getPrinceName());
+        getMenu()->getChildByTag(step.button.tag)->setVisible(step.from == userData().getDifficultyMode());
+    m_princeName->setString(userData().getPrinceName());
     scaleToWidth(m_princeName, std::min(m_princeName->getContentSize().width, m_maxPrinceNameWidth));
 }
 
 void OptionGamePage::save() {
-    user().flush();
+    userData().flush();
     refresh();
 }
 
@@ -173,8 +169,8 @@ Input OptionGamePage::flipSwitch(Tag tag) {
 Input OptionGamePage::stepDifficulty(Tag tag) {
     const DifficultyStep& step =
         *std::ranges::find(kDifficultySteps, tag, [](const DifficultyStep& each) { return each.button.tag; });
-    const bool isAllowed = user().level() >= step.level;
-    user().setDifficultyMode(isAllowed ? step.to : DifficultyMode::Normal);
+    const bool isAllowed = userData().level() >= step.level;
+    userData().setDifficultyMode(isAllowed ? step.to : DifficultyMode::Normal);
     save();
     if (isAllowed)
         return Input::Resume;

@@ -6,6 +6,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Common/AlertWithSpriteLayer.h"
 #include "Layer/Shop/Ware.h"
+#include "Stage/MapOpening.h"
 
 namespace {
 

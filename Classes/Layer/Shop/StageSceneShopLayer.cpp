@@ -10,6 +10,7 @@
 #include "Layer/Shop/PlayTip.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "Scene/HomeScene.h"
+#include "Stage/MapOpening.h"
 #include "Stage/StageLogic.h"
 
 #include <utility>

@@ -37,7 +37,6 @@ inline constexpr std::array<Consumable, 6> kConsumables{{
 }};
 
 inline constexpr int kMaxLevel = 35;
-inline constexpr int kLevelsPerMap = 3;
 
 /// Null for the upgrade, and for a tag that is no ware.
 const Consumable* findConsumable(Ware ware);

@@ -4,6 +4,7 @@
 #include "Base/Config/OVConfig.h"
 #include "DataManager/UserData.h"
 #include "Layer/Shop/ShopTag.h"
+#include "Stage/MapOpening.h"
 #include "Stage/StageLogic.h"
 
 using engine::HAlign;

@@ -4,7 +4,7 @@
 #include "Base/Core/OVInt.h"
 #include "Base/Network/OVNetwork.h"
 #include "DataManager/MinionManager.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "Layer/Launch/StoryLayer.h"
 #include "Layer/Wardrobe/SkinCatalog.h"
 #include "Scene/HomeScene.h"
@@ -13,16 +13,12 @@ namespace {
 
 constexpr TextStyle kLevelStyle{Font::Bold, 11, engine::kWhite};
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 } // namespace
 
 bool CharacterLayer::init() {
     if (!initShowcase("character", CurrencyType::Gem))
         return false;
-    m_chosenCharacter = user().getCharacterIndex();
+    m_chosenCharacter = userData().getCharacterIndex();
 
     const int count = catalog::playableCharacterCount();
     CardStrip* strip = addStrip(count);
@@ -43,7 +39,7 @@ void CharacterLayer::addCard(int character) {
     card->setEnabled(false);
     on(card)
         .at(card->getContentSize().center())
-        .addLabel("character.level", fmt::format("Lv.{:2}", user().level(character)), kLevelStyle,
+        .addLabel("character.level", fmt::format("Lv.{:2}", userData().level(character)), kLevelStyle,
                   {.tag = Tag::Level, .carries = whose});
 
     const Controls controls{
@@ -61,7 +57,7 @@ void CharacterLayer::addCard(int character) {
 
 void CharacterLayer::updateComponents() {
     for (int character = 0; const Controls& controls : m_controls) {
-        const bool isOwned = user().getIsCharacterAvailable(character);
+        const bool isOwned = userData().getIsCharacterAvailable(character);
         controls.buy->setVisible(!isOwned);
         controls.choose->setVisible(isOwned && character != m_chosenCharacter);
         controls.chosenMark->setVisible(character == m_chosenCharacter);
@@ -96,12 +92,12 @@ void CharacterLayer::buy(int character) {
 }
 
 bool CharacterLayer::hasNewChoice() const {
-    return m_chosenCharacter != user().getCharacterIndex() && user().getIsCharacterAvailable(m_chosenCharacter);
+    return m_chosenCharacter != userData().getCharacterIndex() && userData().getIsCharacterAvailable(m_chosenCharacter);
 }
 
 void CharacterLayer::apply() {
-    user().setCharacterIndex(m_chosenCharacter);
-    user().flush();
+    userData().setCharacterIndex(m_chosenCharacter);
+    userData().flush();
     MinionManager::sharedMinionManager()->setPlayer();
     MinionManager::sharedMinionManager()->resetPrincesses();
     HomeScene::changeMap(-1);

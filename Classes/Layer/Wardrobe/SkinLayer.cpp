@@ -5,7 +5,7 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Device.h"
 #include "DataManager/MinionManager.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 #include "Layer/Common/PlayerTip.h"
 #include "Layer/Wardrobe/SkinCatalog.h"
 
@@ -36,19 +36,15 @@ const Sale* saleOf(const SkinInfo& info) {
     return nullptr;
 }
 
-UserData& user() {
-    return *UserData::sharedUserData();
-}
-
 } // namespace
 
 bool SkinLayer::init() {
     if (!initShowcase("skin", CurrencyType::Gold))
         return false;
-    m_chosenSkin = user().getSkinIndex();
+    m_chosenSkin = userData().getSkinIndex();
 
     const int characterCount = catalog::playableCharacterCount();
-    const int selected = user().getCharacterIndex();
+    const int selected = userData().getCharacterIndex();
     std::vector<std::pair<int, std::vector<int>>> racks;
     int cardCount = 0;
     bool hasUnknownSkins = false;
@@ -67,7 +63,7 @@ bool SkinLayer::init() {
     }
     strip->centerCard(chosenCard);
     updateComponents();
-    user().setIsNewSkinAlarmNeeded(hasUnknownSkins);
+    userData().setIsNewSkinAlarmNeeded(hasUnknownSkins);
     return true;
 }
 
@@ -138,9 +134,9 @@ SkinLayer::Controls SkinLayer::addControls(const Layout& layout, SkinInfo* info)
 
 void SkinLayer::updateComponents() {
     for (const Controls& controls : m_controls) {
-        const bool isOwned = user().getIsSkinAvailable(controls.skin);
+        const bool isOwned = userData().getIsSkinAvailable(controls.skin);
         if (controls.buy)
-            controls.buy->setVisible(!isOwned && !catalog::isComingSoon(user().getCharacterIndex(), controls.skin));
+            controls.buy->setVisible(!isOwned && !catalog::isComingSoon(userData().getCharacterIndex(), controls.skin));
         controls.choose->setVisible(isOwned && controls.skin != m_chosenSkin);
         controls.chosenMark->setVisible(controls.skin == m_chosenSkin);
     }
@@ -152,10 +148,10 @@ void SkinLayer::show(CloseCallback onClose) {
 }
 
 void SkinLayer::showTip() {
-    if (user().getIsTipShownForSkinLayer())
+    if (userData().getIsTipShownForSkinLayer())
         return;
     showScreenTip("skinLayerTip");
-    user().setIsTipShownForSkinLayer(true);
+    userData().setIsTipShownForSkinLayer(true);
 }
 
 Screen::Input SkinLayer::onCardButton(int tag, engine::MenuItem* item) {
@@ -169,8 +165,8 @@ Screen::Input SkinLayer::onCardButton(int tag, engine::MenuItem* item) {
         break;
     case Tag::Update:
         ov::OVAudio::sharedAudio()->playDefaultEffect();
-        user().flush();
-        ov::openURL(user().getDownloadUrl());
+        userData().flush();
+        ov::openURL(userData().getDownloadUrl());
         break;
     default: break;
     }
@@ -190,11 +186,11 @@ void SkinLayer::buy(const SkinInfo& info) {
 }
 
 bool SkinLayer::hasNewChoice() const {
-    return m_chosenSkin != user().getSkinIndex() && user().getIsSkinAvailable(m_chosenSkin);
+    return m_chosenSkin != userData().getSkinIndex() && userData().getIsSkinAvailable(m_chosenSkin);
 }
 
 void SkinLayer::apply() {
-    user().setSkinIndex(m_chosenSkin);
-    user().flush();
+    userData().setSkinIndex(m_chosenSkin);
+    userData().flush();
     MinionManager::sharedMinionManager()->setPlayer();
 }

@@ -7,6 +7,7 @@
 class OpeningScene : public SceneScreen {
 public:
     /// Binds the section, and leaves its background and music for later.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     bool initWithName(std::string_view name) override { return OVLayer::initWithName(name); }
     void loadBackground() override;
 

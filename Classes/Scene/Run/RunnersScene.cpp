@@ -7,6 +7,7 @@
 #include "DataManager/AttackSpriteManager.h"
 #include "DataManager/ChallengeManager.h"
 #include "DataManager/InGameItemManager.h"
+#include "DataManager/SharedData.h"
 #include "Scene/Run/RunSystems.h"
 #include "Scene/Start/StartScene.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -24,10 +25,6 @@ constexpr const char* kSounds[] = {"intro-surprised", "intro-bump", "gem-get",  
 
 /// The player, the story characters and the pools can only be in one run at a time.
 engine::WeakRef<RunnersScene> g_resourceHolder;
-
-UserData& userData() {
-    return *UserData::sharedUserData();
-}
 
 MinionManager& factory() {
     return *MinionManager::sharedMinionManager();

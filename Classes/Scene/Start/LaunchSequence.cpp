@@ -6,8 +6,8 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Device.h"
 #include "DataManager/MinionManager.h"
+#include "DataManager/SharedData.h"
 #include "DataManager/StatisticsManager.h"
-#include "DataManager/UserData.h"
 #include "Layer/Common/ImageAlertLayer.h"
 #include "Layer/Launch/EventLayer.h"
 #include "Layer/Launch/LastrankLayer.h"
@@ -29,10 +29,6 @@ constexpr int kMaxRetries = 10;
 
 ov::OVNetwork& network() {
     return *ov::OVNetwork::sharedNetwork();
-}
-
-UserData& userData() {
-    return *UserData::sharedUserData();
 }
 
 bool isStoryUnseen() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "text/Utf8.h"
+#include "ui/Visibility.h"
 
 namespace engine {
 namespace {
@@ -15,10 +16,6 @@ constexpr std::uint8_t kPlaceholderOpacity = 110;
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
-}
-
-bool isShown(const Node* node) {
-    return !node || (node->isVisible() && isShown(node->getParent()));
 }
 
 } // namespace

@@ -1,14 +1,9 @@
 #include "engine/ui/Menu.h"
 
+#include "ui/Visibility.h"
+
 namespace engine {
 namespace {
-
-bool isShown(const Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
 
 bool covers(const Node& node, Point location) {
     return Rect({}, node.getContentSize()).contains(node.convertToNodeSpace(location));

@@ -14,7 +14,7 @@ using namespace reply_values;
 void AccountRequests::rewardChallenge(int skipType, GiftType giftType, int giftAmount, Requester owner,
                                       ResultCallback callback) {
     Form form{{"skip_type", skipType}, {"gift_type", static_cast<int>(giftType)}, {"gift_amount", giftAmount}};
-    form.with(data().getChallenges());
+    form.with(userData().getChallenges());
     const auto apply = [=](const Record& reply) {
         if (skipType >= 0)
             applyTotals(reply, {kGems});
@@ -36,10 +36,10 @@ void AccountRequests::tryReview(Requester owner, ResultCallback callback) {
 }
 
 void AccountRequests::saveReviewStatus() {
-    const UserDataReviewStatus status = data().getReviewStatus();
+    const UserDataReviewStatus status = userData().getReviewStatus();
     pipeline().send({"save_review_status", {{"review_status", static_cast<int>(status)}}}, [=](const Record& reply) {
         if (reply.code() == ResultCode::Ok && reply.has("review_status"))
-            data().setReviewStatus(std::max(status, UserDataReviewStatus{reply.integer("review_status")}));
+            userData().setReviewStatus(std::max(status, UserDataReviewStatus{reply.integer("review_status")}));
     });
 }
 
@@ -59,7 +59,7 @@ void AccountRequests::unregister(Requester owner, ResultCallback callback) {
     const auto finish = [=, this](const Record& reply) {
         client().leaveAccount();
         if (reply.code() == ResultCode::Ok) {
-            data().reset(true);
+            userData().reset(true);
             RankingManager::sharedRankingManager()->reset();
             clearAccountProfilePhotos();
         }

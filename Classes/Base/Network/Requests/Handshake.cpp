@@ -13,8 +13,6 @@
 namespace ov {
 namespace {
 
-using reply_values::data;
-
 Handshake::PageOpener& maintenancePageOpener() {
     static Handshake::PageOpener opener;
     return opener;
@@ -31,31 +29,31 @@ void showMaintenance(const Record& reply, std::function<void()> closed) {
 
 void applySkinNews(const Record& reply) {
     for (const Record& skin : reply.rows("invisible_skin_list"))
-        data().setIsSkinInvisible(skin.integer("character_index"), skin.integer("skin_index"), true);
+        userData().setIsSkinInvisible(skin.integer("character_index"), skin.integer("skin_index"), true);
 
     const engine::Array* latestSkins = reply.list("latest_max_skin_index");
     for (int character = 0; latestSkins && character < latestSkins->count(); ++character) {
         const auto* skin = latestSkins->get<engine::Text>(character);
         if (!skin)
             continue;
-        data().setLatestMaxSkinIndex(character, skin->toInt());
+        userData().setLatestMaxSkinIndex(character, skin->toInt());
         if (skin->toInt() >= config().countForKey("character[%d].skin", character))
-            data().setIsNewSkinAlarmNeeded(true);
+            userData().setIsNewSkinAlarmNeeded(true);
     }
 }
 
 void applyNews(const Record& reply) {
     if (reply.has("event_url"))
-        data().setEventUrl(reply.text("event_url"));
+        userData().setEventUrl(reply.text("event_url"));
     if (reply.has("link_url"))
-        data().setLinkUrl(reply.text("link_url"));
+        userData().setLinkUrl(reply.text("link_url"));
     if (reply.has("download_url"))
-        data().setDownloadUrl(reply.text("download_url"));
+        userData().setDownloadUrl(reply.text("download_url"));
     if (reply.has("daily_gift_type"))
-        data().setDailyGift(GiftType{reply.integer("daily_gift_type")}, reply.integer("daily_gift_amount"));
+        userData().setDailyGift(GiftType{reply.integer("daily_gift_type")}, reply.integer("daily_gift_amount"));
     if (reply.has("resurrection_confirm_message")) {
-        data().setResurrectionConfirmMessage(reply.text("resurrection_confirm_message"));
-        data().setResurrectionAccountMessage(reply.text("resurrection_account_message"));
+        userData().setResurrectionConfirmMessage(reply.text("resurrection_confirm_message"));
+        userData().setResurrectionAccountMessage(reply.text("resurrection_account_message"));
     }
     applySkinNews(reply);
 }
@@ -67,7 +65,7 @@ void Handshake::setMaintenancePageOpener(PageOpener opener) {
 }
 
 void Handshake::open() {
-    const Form form{{"uuid", data().uuid()}, {"account_id", OVAccount::sharedAccount()->getId()}, {"idfa", ""}};
+    const Form form{{"uuid", userData().uuid()}, {"account_id", OVAccount::sharedAccount()->getId()}, {"idfa", ""}};
     pipeline().post({.name = "open", .form = form, .isSigned = false});
 }
 
@@ -100,10 +98,10 @@ void Handshake::connect(Requester owner, LoginCallback callback) {
     authenticate([=, this](bool ok, const std::string& step) {
         if (!ok)
             return fail("lang.OVNetwork.connect.failAuthenticate", step);
-        getAll([=, this](engine::Dictionary* userData, const std::string& step) {
-            if (!userData)
+        getAll([=, this](engine::Dictionary* player, const std::string& step) {
+            if (!player)
                 return fail("lang.OVNetwork.connect.failGetAll", step);
-            data().update(userData);
+            userData().update(player);
             ChallengeManager::sharedChallengeManager()->reload();
             pipeline().setConnected(true);
             deliver(true, "");
@@ -132,9 +130,9 @@ void Handshake::proveLogin(const std::string& token, LoginCallback finish) {
     const std::string nonce = protocol::makeNonce();
     const Form form{{"avatar", account.getImageUrl()},
                     {"name", account.getName()},
-                    {"uuid", data().uuid()},
+                    {"uuid", userData().uuid()},
                     {"x", nonce},
-                    {"y", protocol::loginProof(token, data().uuid(), nonce)},
+                    {"y", protocol::loginProof(token, userData().uuid(), nonce)},
                     {"account_id", account.getId()},
                     {"idfa", ""}};
     pipeline().post({.name = "authenticate", .form = form, .isSigned = false}, [finish](const Record& reply) {
@@ -162,8 +160,8 @@ void Handshake::getAll(StateCallback callback) {
 }
 
 void Handshake::receiveState(const Record& reply, const engine::Array* friends, const StateCallback& callback) {
-    const Record userData = reply.child("user_data");
-    if (!userData)
+    const Record player = reply.child("user_data");
+    if (!player)
         return callback(nullptr, "null for get_all");
 
     const Record ranking = Record::create();
@@ -177,10 +175,10 @@ void Handshake::receiveState(const Record& reply, const engine::Array* friends, 
     mail.setObject("gifts", reply.list("gifts"));
     cache().store(cached::kGifts, mail.dictionary());
 
-    if (constexpr auto key = Purse::kHammerPeriodStartKey; userData.has(key))
-        userData.set(key, reply_values::toDeviceTime(userData.integer64(key), reply));
+    if (const auto key = Purse::kHammerPeriodStartKey; player.has(key))
+        player.set(key, reply_values::toDeviceTime(player.integer64(key), reply));
     applyNews(reply);
-    callback(userData.dictionary(), "");
+    callback(player.dictionary(), "");
 }
 
 } // namespace ov

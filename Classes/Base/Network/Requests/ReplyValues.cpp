@@ -20,7 +20,7 @@ constexpr auto kGiftTotals = std::to_array<std::pair<GiftType, Total>>({
 void applyTotals(const Record& reply, std::initializer_list<Total> totals) {
     for (const Total& total : totals)
         if (reply.has(total.key))
-            (data().*total.set)(reply.integer(total.key));
+            (userData().*total.set)(reply.integer(total.key));
 }
 
 void applyAllItems(const Record& reply) {
@@ -51,24 +51,24 @@ std::string toDeviceTime(std::int64_t serverSeconds, const Record& reply) {
 void applyHammerSync(const Record& reply) {
     if (!reply.has("hammer_number"))
         return;
-    data().setIntegerForKey(Purse::kHammerNumberKey, reply.integer("hammer_number"));
+    userData().setIntegerForKey(Purse::kHammerNumberKey, reply.integer("hammer_number"));
     if (reply.has("hammer_number_updated_at") && reply.has("timestamp"))
-        data().setStringForKey(Purse::kHammerPeriodStartKey,
-                               toDeviceTime(reply.integer64("hammer_number_updated_at"), reply));
+        userData().setStringForKey(Purse::kHammerPeriodStartKey,
+                                   toDeviceTime(reply.integer64("hammer_number_updated_at"), reply));
 }
 
 void applyCharacterLevel(const Record& reply, int character) {
     if (reply.has("character_level"))
-        data().setLevel(character, reply.integer("character_level"));
+        userData().setLevel(character, reply.integer("character_level"));
 }
 
 void applyVehicleGrowth(const Record& reply, int slot) {
     if (slot < 0)
         return;
     if (reply.has("vehicle_level"))
-        data().setVehicleLevel(slot, reply.integer("vehicle_level"));
+        userData().setVehicleLevel(slot, reply.integer("vehicle_level"));
     if (reply.has("vehicle_exp"))
-        data().setVehicleExp(slot, reply.integer("vehicle_exp"));
+        userData().setVehicleExp(slot, reply.integer("vehicle_exp"));
 }
 
 int storeNewVehicle(const Record& reply, NewVehicle kind) {
@@ -77,13 +77,13 @@ int storeNewVehicle(const Record& reply, NewVehicle kind) {
         return -1;
     for (const VehicleStatInfo& perk : kVehicleStats)
         if (const std::string key = std::string("vehicle_").append(perk.suffix); reply.has(key))
-            data().setVehicleStat(slot, perk.stat, reply.number(key));
+            userData().setVehicleStat(slot, perk.stat, reply.number(key));
     if (reply.has("max_vehicle_index"))
-        data().setMaxVehicleIndex(reply.integer("max_vehicle_index"));
-    data().setVehicleRank(slot, reply.integer("vehicle_rank"));
-    data().setVehicleType(slot, reply.integer("vehicle_type"));
+        userData().setMaxVehicleIndex(reply.integer("max_vehicle_index"));
+    userData().setVehicleRank(slot, reply.integer("vehicle_rank"));
+    userData().setVehicleType(slot, reply.integer("vehicle_type"));
     if (kind == NewVehicle::Hatched)
-        data().markVehicleCreated(slot);
+        userData().markVehicleCreated(slot);
     return slot;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Network/Record.h"
-#include "DataManager/UserData.h"
+#include "DataManager/SharedData.h"
 
 #include <initializer_list>
 
@@ -28,10 +28,6 @@ inline constexpr auto kItems = std::to_array<Total>({
     {"phoenix_protect_number", &Purse::setPhoenixProtectNumber},
     {"emergency_ejection_number", &Purse::setEmergencyEjectionNumber},
 });
-
-inline UserData& data() {
-    return *UserData::sharedUserData();
-}
 
 void applyTotals(const Record& reply, std::initializer_list<Total> totals);
 void applyAllItems(const Record& reply);

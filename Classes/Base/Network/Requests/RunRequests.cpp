@@ -47,7 +47,7 @@ void RunRequests::checkStage(Requester owner, ResultCallback callback) {
 }
 
 void RunRequests::finishStage(const RunReport& run, Requester owner, ResultCallback callback) {
-    const Loadout loadout{data().getCharacterIndex(), data().getSkinIndex(), data().vehicleIndex()};
+    const Loadout loadout{userData().getCharacterIndex(), userData().getSkinIndex(), userData().vehicleIndex()};
     Form form{{"score", run.score},
               {"vehicle_exp_amount", run.vehicleExpAmount},
               {"gold_amount", run.goldAmount},
@@ -60,7 +60,7 @@ void RunRequests::finishStage(const RunReport& run, Requester owner, ResultCallb
               {"character_index", loadout.character},
               {"skin_index", loadout.skin},
               {"vehicle_index", loadout.vehicle}};
-    form.with(data().getStatistics()).with(data().getChallenges());
+    form.with(userData().getStatistics()).with(userData().getChallenges());
 
     const auto apply = [this, loadout, score = run.score](const Record& reply) {
         applyHammerSync(reply);
@@ -78,7 +78,7 @@ void RunRequests::recordScore(int score, Loadout loadout, int vehicleLevel) cons
         return;
     const auto describeRun = [&](const Record& target) {
         target.set("character_index", loadout.character);
-        target.set("character_level", data().level(loadout.character));
+        target.set("character_level", userData().level(loadout.character));
         target.set("skin_index", loadout.skin);
         target.set("vehicle_index", loadout.vehicle);
         target.set("vehicle_level", vehicleLevel);
@@ -88,7 +88,7 @@ void RunRequests::recordScore(int score, Loadout loadout, int vehicleLevel) cons
     if (row.child("best").integer("score") < score) {
         const Record best = Record::create();
         describeRun(best);
-        best.set("vehicle_type", data().getVehicleType(loadout.vehicle));
+        best.set("vehicle_type", userData().getVehicleType(loadout.vehicle));
         row.setObject("best", best.dictionary());
     }
     sortByScore(*cache().record(cached::kUsers).list("users"));

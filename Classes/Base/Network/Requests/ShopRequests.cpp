@@ -94,7 +94,7 @@ void ShopRequests::buySkin(int characterIndex, int skinIndex, CurrencyType curre
     const auto apply = [=](const Record& reply) {
         applyGoldAndGems(reply);
         if (reply.has("is_skin_available"))
-            data().setIsSkinAvailable(characterIndex, skinIndex, reply.flag("is_skin_available"));
+            userData().setIsSkinAvailable(characterIndex, skinIndex, reply.flag("is_skin_available"));
     };
     pipeline().write({"buy_skin", form}, apply, {owner, callback});
 }
@@ -103,7 +103,7 @@ void ShopRequests::buyCharacter(int characterIndex, Requester owner, ResultCallb
     const auto apply = [=](const Record& reply) {
         applyGems(reply);
         if (reply.has("is_character_available"))
-            data().setIsCharacterAvailable(characterIndex, reply.flag("is_character_available"));
+            userData().setIsCharacterAvailable(characterIndex, reply.flag("is_character_available"));
     };
     pipeline().write({"buy_character", {{"character_index", characterIndex}}}, apply, {owner, callback});
 }

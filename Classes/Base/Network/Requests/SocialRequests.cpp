@@ -88,7 +88,7 @@ void SocialRequests::sendInvitation(std::string_view receiverAccountId, Requeste
         if (giftType == kInvitationGiftVehicle)
             storeNewVehicle(reply, NewVehicle::Hatched);
         if (giftType == kInvitationGiftSkin && reply.has("skin_index"))
-            data().setIsSkinAvailable(reply.integer("character_index"), reply.integer("skin_index"), true);
+            userData().setIsSkinAvailable(reply.integer("character_index"), reply.integer("skin_index"), true);
         if (reply.has("revision"))
             countForChallenges(ChallengeEvent::InvitationSent, 1);
         noteInvitation(receiver);

@@ -11,19 +11,19 @@ namespace {
 
 int storeHybrid(const Record& reply, int parent1, int parent2) {
     // First, because the hybrid may get one of their slots.
-    data().deleteVehicle(parent1);
-    data().deleteVehicle(parent2);
+    userData().deleteVehicle(parent1);
+    userData().deleteVehicle(parent2);
     return storeNewVehicle(reply, NewVehicle::Hatched);
 }
 
 int storeBredEgg(const Record& reply, int parent1, int parent2) {
     const int slot = storeNewVehicle(reply, NewVehicle::Egg);
-    data().setBreedVehicleIndex(slot);
-    data().setBreedTotalSec(reply.integer("breed_total_sec"));
-    data().setBreedStartedAt(reply.text("breed_started_at"));
-    data().setBreedVehicleIndexParent1(parent1);
-    data().setBreedVehicleIndexParent2(parent2);
-    data().resetBreedBornAt();
+    userData().setBreedVehicleIndex(slot);
+    userData().setBreedTotalSec(reply.integer("breed_total_sec"));
+    userData().setBreedStartedAt(reply.text("breed_started_at"));
+    userData().setBreedVehicleIndexParent1(parent1);
+    userData().setBreedVehicleIndexParent2(parent2);
+    userData().resetBreedBornAt();
     return slot;
 }
 
@@ -66,8 +66,8 @@ void VehicleRequests::hatchBreeded(int requiredGemNumber, Requester owner, Resul
     const auto apply = [=](const Record& reply) {
         if (requiredGemNumber > 0)
             applyTotals(reply, {kGems});
-        data().setBreedBornAt(reply.text("born_at"));
-        data().endBreeding();
+        userData().setBreedBornAt(reply.text("born_at"));
+        userData().endBreeding();
     };
     pipeline().write({"hatch_breeded", {{"required_gem_number", requiredGemNumber}}}, apply, {owner, callback});
 }
@@ -82,7 +82,7 @@ void VehicleRequests::feedVehicle(int vehicleIndex, Requester owner, ResultCallb
 
 void VehicleRequests::deleteVehicle(int vehicleIndex, Requester owner, ResultCallback callback) {
     const auto apply = [=](const Record& reply) {
-        data().deleteVehicle(vehicleIndex);
+        userData().deleteVehicle(vehicleIndex);
         applyTotals(reply, {kEggPoints});
     };
     pipeline().write({"delete_vehicle", {{"vehicle_index", vehicleIndex}}}, apply, {owner, callback});

@@ -10,7 +10,7 @@
 namespace {
 
 /// The journeys teach a beginner; this is the replay by a player who has everything, for each hero.
-class TutorialSceneTest : public OnlineTest, public testing::WithParamInterface<int> {
+class TutorialReplayTest : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     void logInAsVeteran(int hero) {
         logIn({{fmt::format("b.character{}.isAvailable", hero), "1"},
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_P(TutorialSceneTest, AVeteranCanFinishItAndLosesNothing) {
+TEST_P(TutorialReplayTest, AVeteranCanFinishItAndLosesNothing) {
     logInAsVeteran(GetParam());
     show(BeforeTutorialScene::create());
     EXPECT_FALSE(isRiding(expect<TutorialScene>()));
@@ -60,6 +60,6 @@ TEST_P(TutorialSceneTest, AVeteranCanFinishItAndLosesNothing) {
     EXPECT_TRUE(isRiding(expect<RunnersScene>()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, TutorialSceneTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Heroes, TutorialReplayTest, testing::Range(0, 4));
 
 } // namespace
