@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "support/Login.h"
 
+#include <cstdlib>
+
 namespace {
 
 /// Fails the test and leaves it, however deep in its helpers.
@@ -13,11 +15,26 @@ namespace {
         testing::TestPartResult(testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, message.c_str()));
 }
 
+/// tools/gallery plays the same tests in other windows and in the low resolution mode.
+void applyGalleryOptions(desktop::Options& options) {
+    using std::filesystem::copy_options;
+    if (const char* size = std::getenv("QUENFALL_GALLERY_SIZE"))
+        options.size = desktop::parsePixelSize(size).value_or(options.size);
+    if (const char* data = std::getenv("QUENFALL_GALLERY_DATA"))
+        std::filesystem::copy(data, options.dataDir, copy_options::recursive | copy_options::copy_symlinks);
+}
+
+std::filesystem::path getShotFolder() {
+    const char* folder = std::getenv("QUENFALL_GALLERY_SHOTS");
+    return folder ? folder : desktop::getInstallFolder() / "shots";
+}
+
 } // namespace
 
 void GameTest::SetUp() {
     if (m_setup.options.dataDir.empty())
         m_setup.options.dataDir = m_folder.getPath();
+    applyGalleryOptions(m_setup.options);
     std::string error;
     m_harness = support::Harness::start(m_setup, error);
     ASSERT_TRUE(m_harness) << error;
@@ -84,6 +101,6 @@ void GameTest::expectText(std::string_view part) {
 
 void GameTest::shot(const std::string& name) {
     const char* suite = testing::UnitTest::GetInstance()->current_test_suite()->name();
-    const auto file = desktop::getInstallFolder() / "shots" / suite / (name.ends_with(".png") ? name : name + ".png");
+    const auto file = getShotFolder() / suite / (name.ends_with(".png") ? name : name + ".png");
     EXPECT_TRUE(m_harness->shot(file)) << "could not save " << file;
 }

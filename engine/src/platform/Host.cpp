@@ -46,8 +46,8 @@ void shutDown() {
 
 void resize(Size pixels) {
     View& view = Director::instance().getView();
-    // The design area was cut to fit the first surface. Filling another shape with it would crop its buttons away.
-    if (view.getFitPolicy() == FitPolicy::NoBorder && pixels != view.getFrameSize())
+    // A window can have any shape, from the start. Filling it with the design area would crop the buttons away.
+    if (view.getFitPolicy() == FitPolicy::NoBorder)
         view.setDesignResolution(view.getDesignSize(), FitPolicy::ShowAll);
     view.setFrameSize(pixels);
 }

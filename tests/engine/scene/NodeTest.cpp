@@ -163,12 +163,14 @@ TEST_F(NodeTest, AFadeChangesScenesHalfwayAndSparesTheNotificationNode) {
     director.clearStage();
 }
 
-TEST_F(NodeTest, AResizedWindowNeverCropsTheDesignArea) {
+TEST_F(NodeTest, ANarrowOrResizedWindowNeverCropsTheDesignArea) {
     View& view = Director::instance().getView();
-    view.setFrameSize({960, 640});
-    view.setDesignResolution({480, 320}, FitPolicy::NoBorder);
-    host::resize({960, 800});
-    EXPECT_EQ(view.getViewport(), Rect(0, 80, 960, 640));
+    for (const Size first : {Size(960, 640), Size(960, 800)}) {
+        view.setFrameSize(first);
+        view.setDesignResolution({480, 320}, FitPolicy::NoBorder);
+        host::resize({960, 800});
+        EXPECT_EQ(view.getViewport(), Rect(0, 80, 960, 640));
+    }
 }
 
 TEST(View, FitsTheDesignAreaByPolicy) {
