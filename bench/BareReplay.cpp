@@ -24,7 +24,10 @@ precision highp float;
 uniform highp sampler2D picture;
 varying vec2 place;
 varying vec4 tint;
-void main() { gl_FragColor = tint * texture2D(picture, place); })";
+void main() {
+    vec4 texel = texture2D(picture, place);
+    gl_FragColor = tint * texel * (tint.a > 0.0 ? 1.0 : texel.a);
+})";
 
 GLuint makeProgram() {
     const GLuint program = glCreateProgram();

@@ -24,6 +24,12 @@ Ref<Texture> makeWhiteTexture() {
     return makeRef<Texture>(std::make_unique<gfx::DeviceTexture>(white), Size(1, 1), Size(1, 1));
 }
 
+/// The tint with which normal blending gives what additive blending gives with this one; the shader does the rest.
+Tint asGlow(Tint tint) {
+    const auto [red, green, blue, alpha] = tint;
+    return {multiplyChannels(red, alpha), multiplyChannels(green, alpha), multiplyChannels(blue, alpha), 0};
+}
+
 gfx::PixelRect toPixels(const Rect& rect) {
     const auto round = [](float value) { return int(std::lround(value)); };
     return {round(rect.minX()), round(rect.minY()), round(rect.size.width), round(rect.size.height)};
@@ -122,17 +128,23 @@ void Renderer::drawQuad(const Brush& brush, const Transform& toWorld, const Rect
     const float bottom = source.maxY() * texture.m_sharePerUnit.y;
 
     const auto vertex = [&](Point at, float u, float v) { return gfx::Vertex{at.x, at.y, u, v, brush.tint}; };
-    const gfx::Quad quad{vertex(corner, left, bottom), vertex(corner + across, right, bottom),
-                         vertex(corner + up, left, top), vertex(corner + across + up, right, top)};
+    gfx::Quad quad{vertex(corner, left, bottom), vertex(corner + across, right, bottom), vertex(corner + up, left, top),
+                   vertex(corner + across + up, right, top)};
     if (!m_batcher.passesCulling(quad))
         return;
 
-    const Blend blend = m_forcedBlend.value_or(brush.blend);
+    Blend blend = m_forcedBlend.value_or(brush.blend);
     if (m_captured) {
         const auto& seen = m_batcher.visible();
         const Rect clip(seen.left, seen.bottom, seen.right - seen.left, seen.top - seen.bottom);
         m_captured->push_back({&texture, brush.tint, blend, toWorld, place, source, clip});
         return;
+    }
+    // In the window, whose alpha nobody sees, a glow can be drawn with normal blending, and so share its calls.
+    if (blend == kBlendAdditive && m_batcher.surface().target == 0) {
+        blend = kBlendNormal;
+        for (gfx::Vertex& each : quad)
+            each.rgba = asGlow(brush.tint);
     }
     m_batcher.add({texture.m_pixels->name(), kBlendValues[int(blend.source)], kBlendValues[int(blend.destination)],
                    texture.m_repeatsX, texture.m_repeatsY},

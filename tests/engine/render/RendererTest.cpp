@@ -23,7 +23,37 @@ TEST_F(RendererTest, NeighboursOfOneTextureAndBlendingShareADrawCallWhateverThei
 
     last->setBlend(kBlendAdditive);
     draw();
+    EXPECT_EQ(statistics().drawCalls, 1) << "a glow needs no call of its own";
+
+    last->setBlend(kBlendScreen);
+    draw();
     EXPECT_EQ(statistics().drawCalls, 2);
+}
+
+TEST_F(RendererTest, AQuadJoinsAnEarlierCallOnlyIfItPassesNothingThatItCovers) {
+    putBox({0, 0, 10, 10}, kRed);
+    put(Sprite::create("quarters.png"), {30, 30});
+    Sprite* last = putBox({60, 30, 10, 10}, kGreen);
+    draw();
+    EXPECT_EQ(statistics().drawCalls, 2);
+    EXPECT_THAT(colorAt({65, 35}), IsColor(kGreen));
+
+    last->setPosition({25, 25});
+    draw();
+    EXPECT_EQ(statistics().drawCalls, 3);
+    EXPECT_THAT(colorAt({33, 33}), IsColor(kGreen));
+}
+
+TEST_F(RendererTest, AGlowIsWeightedByTheAlphaOfItsPictureAndOfItsNode) {
+    writePicture(files.path("haze.png"), 20, 20, [](int, int) { return 0xFF000080; });
+    putBox({0, 0, 10, 10}, kBlue);
+    Sprite* glow = put(Sprite::create("haze.png"));
+    glow->setBlend(kBlendAdditive);
+    for (const auto& [opacity, expected] : {std::pair(255, 0x4000FF), std::pair(128, 0x1000FF)}) {
+        glow->setOpacity(std::uint8_t(opacity));
+        draw();
+        EXPECT_THAT(colorAt({5, 5}), IsColor(expected));
+    }
 }
 
 TEST_F(RendererTest, MoreQuadsThanOneCallCarriesAreAllDrawn) {

@@ -18,6 +18,7 @@ void main() {
     tint = colour;
 })";
 
+/// A tint without alpha is a glow: it hides nothing, and its light is weighted by the picture's alpha.
 constexpr const char* kFragmentSource = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -31,10 +32,11 @@ varying vec2 place;
 varying vec4 tint;
 void main() {
 #ifdef WRAP
-    gl_FragColor = tint * texture2D(picture, mix(place, fract(place), repeat));
+    vec4 texel = texture2D(picture, mix(place, fract(place), repeat));
 #else
-    gl_FragColor = tint * texture2D(picture, place);
+    vec4 texel = texture2D(picture, place);
 #endif
+    gl_FragColor = tint * texel * (tint.a > 0.0 ? 1.0 : texel.a);
 })";
 
 void attach(GLuint program, GLenum kind, const char* definitions, const char* source) {

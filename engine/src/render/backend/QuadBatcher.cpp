@@ -6,6 +6,9 @@
 namespace engine::gfx {
 namespace {
 
+/// How many later quads a quad may pass to join an earlier call. It bounds the search, however busy the frame.
+constexpr std::size_t kMostQuadsPassed = 64;
+
 PixelRect toPixels(const QuadBatcher::Box& box, const Surface& surface) {
     const PixelRect& viewport = surface.viewport;
     const auto column = [&](float x) { return int(std::lround(x / surface.width * viewport.width)); };
@@ -19,7 +22,7 @@ PixelRect toPixels(const QuadBatcher::Box& box, const Surface& surface) {
 
 void QuadBatcher::setDevice(Device& device) {
     m_device = &device;
-    m_quads.clear();
+    m_openCount = 0;
 }
 
 void QuadBatcher::setWindow(const Surface& window) {
@@ -50,21 +53,49 @@ void QuadBatcher::pop() {
         m_scopes.pop_back();
 }
 
+void QuadBatcher::add(const Material& material, const Quad& quad) {
+    Batch* batch = findBatchFor(material, quad);
+    if (!batch) {
+        if (m_openCount == m_batches.size())
+            m_batches.emplace_back();
+        batch = &m_batches[m_openCount++];
+        batch->material = material;
+        batch->quads.clear();
+    }
+    batch->quads.push_back(quad);
+}
+
+QuadBatcher::Batch* QuadBatcher::findBatchFor(const Material& material, const Quad& quad) {
+    std::size_t passed = 0;
+    for (std::size_t index = m_openCount; index-- > 0;) {
+        Batch& batch = m_batches[index];
+        if (batch.material == material)
+            return batch.quads.size() < Device::kMaxQuads ? &batch : nullptr;
+        passed += batch.quads.size();
+        const auto liesBeneath = [box = Box::around(quad)](const Quad& other) {
+            return box.overlaps(Box::around(other));
+        };
+        if (passed > kMostQuadsPassed || std::ranges::any_of(batch.quads, liesBeneath))
+            break;
+    }
+    return nullptr;
+}
+
 void QuadBatcher::flush() {
-    if (m_quads.empty())
-        return;
     const Scope& scope = m_scopes.back();
-    const DrawState state{scope.surface, scope.clipped, toPixels(scope.visible, scope.surface), m_material};
-    m_device->draw(state, m_quads);
-    if (m_recording)
-        m_recording->push_back({state, m_quads});
-    ++m_counts.drawCalls;
-    m_counts.quads += int(m_quads.size());
-    m_quads.clear();
+    for (const Batch& batch : openBatches()) {
+        const DrawState state{scope.surface, scope.clipped, toPixels(scope.visible, scope.surface), batch.material};
+        m_device->draw(state, batch.quads);
+        if (m_recording)
+            m_recording->push_back({state, batch.quads});
+        ++m_counts.drawCalls;
+        m_counts.quads += int(batch.quads.size());
+    }
+    m_openCount = 0;
 }
 
 void QuadBatcher::flushIfUsing(unsigned texture) {
-    if (m_material.texture == texture)
+    if (std::ranges::any_of(openBatches(), [&](const Batch& batch) { return batch.material.texture == texture; }))
         flush();
 }
 
