@@ -86,7 +86,7 @@ void AttackSpriteInfo::setParentOfAttackSpriteInfo(engine::Node* parent, bool ou
     }
     createEmitters();
     if (ourUnit && level >= 0 && !m_phases[AttackPhase::Move].emitters.file.empty())
-        m_trailPicture = ParticlePictures::trailForLevel(level);
+        m_trailPicture = particle_pictures::trailForLevel(level);
     if (m_contactInfo)
         m_contactInfo->createContacts(worldAround(parent), m_imagePrefix, level);
 

@@ -27,6 +27,7 @@ OVAttack* OurBoss::createAttack(int index) {
         styleTrail(*attack);
 
     if (getTeam() == Team::Fourth && index == PlayerAttack::kGround) {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): no cooldown and no motion of her own.
         if (OVAttack* companion = OVAttackableObject::createAttack(PlayerAttack::kCompanion)) {
             // An attack that hits nobody breaks the combo; the companion's misses are not hers.
             companion->addToHitList(this);
@@ -40,12 +41,13 @@ void OurBoss::styleTrail(OVAttack& attack) const {
     AttackEmitter* trail = attack.getLook(AttackPhase::Move).emitter;
     if (!trail)
         return;
-    trail->setTexture(ParticlePictures::trailForLevel(getLevel()));
+    trail->setTexture(particle_pictures::trailForLevel(getLevel()));
     if (ov::rnd::boolWithProbability(kTrailBehindProbability))
         trail->setZOrder(-1);
 }
 
 void OurBoss::runSequenceAttack() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): no cooldown and no motion of her own.
     if (OVAttack* attack = OVAttackableObject::createAttack(PlayerAttack::kAir)) {
         attack->setViewSide(ViewSide::Right);
         launch(attack);

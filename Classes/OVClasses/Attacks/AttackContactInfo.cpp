@@ -33,8 +33,8 @@ void styleForLevel(engine::ParticleSystem& emitter, int level) {
         style.startSizeVariance = style.endSizeVariance = 10;
     }
 
-    emitter.setTexture(ParticlePictures::contactForLevel(level));
-    if (ParticlePictures::numberForLevel(level) == kSpinningPicture) {
+    emitter.setTexture(particle_pictures::contactForLevel(level));
+    if (particle_pictures::numberForLevel(level) == kSpinningPicture) {
         style.startSpinVariance = 30;
         style.endSpin = 180;
         style.endSpinVariance = 60;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace ParticlePictures {
+namespace particle_pictures {
 
 namespace {
 
@@ -30,4 +30,4 @@ engine::Texture* trailForLevel(int level) {
     return load("move", level);
 }
 
-} // namespace ParticlePictures
+} // namespace particle_pictures

@@ -3,7 +3,7 @@
 #include "engine/render/Texture.h"
 
 /// The particles of the player's attacks change their picture with every level.
-namespace ParticlePictures {
+namespace particle_pictures {
 
 int numberForLevel(int level);
 
@@ -11,4 +11,4 @@ int numberForLevel(int level);
 engine::Texture* contactForLevel(int level);
 engine::Texture* trailForLevel(int level);
 
-} // namespace ParticlePictures
+} // namespace particle_pictures

@@ -40,6 +40,7 @@ std::optional<Json::Value> readJson(std::string_view text) {
             return value;
     } catch (const Json::Exception&) {
         // The way jsoncpp reports nesting beyond the limit.
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ Color4F vary(const Color4F& color, const Color4F& variance) {
 } // namespace
 
 Tint Particle::Look::tint() const {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): lround is a call, and this runs for each particle.
     const auto byte = [](float value) { return std::uint8_t(value * 255 + 0.5f); };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
 }

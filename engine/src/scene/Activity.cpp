@@ -110,6 +110,7 @@ void Activity::advanceAll(float dt) {
     ++g_frame;
     auto& list = busyList();
     for (const Pass pass : {Pass::Actions, Pass::Schedules, Pass::Followers})
+        // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i])
                 list[i]->advance(pass, dt);

@@ -2,6 +2,8 @@
 
 #include "ui/Visibility.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -20,8 +22,8 @@ Menu::Menu() {
 }
 
 MenuItem* Menu::itemAt(Point location) const {
-    for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    for (const auto& child : std::views::reverse(getChildren())) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
         if (item && item->isVisible() && item->isEnabled() && covers(*item, location))
             return item;
     }

@@ -99,7 +99,10 @@ void HyperFlight::takeOff(float targetX, float seconds) {
 }
 
 void HyperFlight::advance(float dt) {
-    if (isFlying() && (m_secondsLeft -= dt) <= 0)
+    if (!isFlying())
+        return;
+    m_secondsLeft -= dt;
+    if (m_secondsLeft <= 0)
         endHyperFlight();
 }
 

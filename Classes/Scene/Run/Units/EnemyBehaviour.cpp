@@ -105,7 +105,7 @@ void EnemyBehaviour::chooseMove(OVCharacter& unit) {
     if (isStanding && state == BehaviourState::SuddenAttackPending && unit.getCurrentAuxEffect() == AuxEffect::None) {
         makeCharacterSuddenAttack(unit);
     } else if (isStanding && (isIdle || state == BehaviourState::GapWarned) && unit.body.speed.x >= 0 &&
-               isNearOrdeal(unit.getPositionX())) {
+               isNearOrdeal(unit.getPositionX())) { // NOLINT(bugprone-branch-clone)
         announceDodge();
     } else if (const float seconds = alarmSeconds + kReactionSeconds;
                isStanding && (isPitAt(xAfter(unit, seconds)) || isPitAt(xAfter(unit, seconds / 2)))) {

@@ -111,6 +111,7 @@ float Track::getGroundOrNextLedge(float x) const {
 
 engine::Point Track::findGround(float x, float step) const {
     if (!m_tiles.empty() && step != 0)
+        // NOLINTNEXTLINE(bugprone-float-loop-counter): any point of the ground will do.
         for (float at = x; step > 0 ? at <= getEndX() : at >= m_tiles.front().getPathLeftX(); at += step)
             if (const Height ground = getMapYWithX(at))
                 return {at, *ground};
