@@ -86,6 +86,10 @@ void OVNetworkForAndroid::download(std::string_view url, std::string_view filePa
         park(m_downloadRing, std::move(callback));
 }
 
+void OVNetworkForAndroid::setRevision(int revision) const {
+    kNetwork.call("setRevision", {revision});
+}
+
 std::string OVNetworkForAndroid::getDeviceId() const {
     return kNetwork.callText("getDeviceId").value_or("");
 }

@@ -24,6 +24,9 @@ public:
     void requestRaw(std::string_view url, OVLambdaStdString::Lambda callback);
     void download(std::string_view url, std::string_view filePath, OVLambdaBool::Lambda callback);
 
+    /// Sent beside the next form, so that the server can tell a repeated write from a new one.
+    void setRevision(int revision) const;
+
     std::string getDeviceId() const;
     /// The Java part cannot cancel.
     void stopAllHttpRequest() {}

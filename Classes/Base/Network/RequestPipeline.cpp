@@ -76,10 +76,10 @@ void RequestPipeline::write(Request request, ReplyHandler apply, Delivery<Result
 
 void RequestPipeline::dispatchFirstWrite() {
     const int revision = UserData::sharedUserData()->getRevision();
-    if (m_writes.front().login == m_login)
-        send(m_writes.front().request, [this, revision](const Record& reply) { finishFirstWrite(revision, reply); });
-    else
-        finishFirstWrite(revision, {});
+    if (m_writes.front().login != m_login)
+        return finishFirstWrite(revision, {});
+    OVNetworkForAndroid::sharedNetworkForAndroid()->setRevision(revision);
+    send(m_writes.front().request, [this, revision](const Record& reply) { finishFirstWrite(revision, reply); });
 }
 
 void RequestPipeline::finishFirstWrite(int sentRevision, const Record& reply) {

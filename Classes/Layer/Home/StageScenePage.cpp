@@ -4,6 +4,7 @@
 #include "Base/UI/Boxes.h"
 #include "DataManager/UserData.h"
 #include "Layer/Book/VehicleBookLayer.h"
+#include "Layer/Common/LoadingLayer.h"
 #include "Layer/Common/NewMail.h"
 #include "Layer/Garage/VehicleLayer.h"
 #include "Layer/Mail/MailLayer.h"
@@ -44,6 +45,11 @@ void StageScenePage::setTouchEnabled(bool enabled) {
         runAfter(kCooltimeSeconds, [this] { setIsCooltime(false); })->setTag(kCooltimeActionTag);
     }
     PageScreen::setTouchEnabled(enabled);
+}
+
+// A list that a late reply fills takes touches, even while a run is loading over it.
+bool StageScenePage::isBusy() const {
+    return m_isCooltime || PageScreen::isBusy() || LoadingLayer::sharedLoadingLayer()->isVisible();
 }
 
 void StageScenePage::updateMailMessageNumber(bool reload) {

@@ -12,7 +12,7 @@ class StageScenePage : public PageScreen {
 public:
     void loadConfig() override { bindSection(kStageLayers); }
     void setTouchEnabled(bool enabled) override;
-    bool isBusy() const override { return m_isCooltime || PageScreen::isBusy(); }
+    bool isBusy() const override;
     void setIsCooltime(bool isCooltime) { m_isCooltime = isCooltime; }
 
     virtual void updateCharacter() { m_panel->updateCharacter(); }

@@ -87,6 +87,20 @@ TEST_F(RequestPipelineTest, OnlyTheNextRevisionIsApplied) {
     EXPECT_EQ(data().gemNumber(), 100) << "a value that the reply lacks stays";
 }
 
+TEST_F(RequestPipelineTest, AWriteWhoseReplyCameButWasUnusableIsNotPaidAgain) {
+    // The server's own reply, with its cookie, reaches the Java part after the game has been given this one.
+    network().buyGold(0, owner(), done());
+    EXPECT_EQ(resultOf(R"({"code": 1, "revis)"), Failed);
+    settle();
+    const std::string gemsLeft = serverHooks().userData(accountId())["i.gemNumber"];
+    ASSERT_NE(gemsLeft, "100");
+
+    network().buyGold(0, owner(), done());
+    EXPECT_EQ(result(), Ok);
+    EXPECT_EQ(std::to_string(data().gemNumber()), gemsLeft);
+    expectInSyncWithServer();
+}
+
 TEST_F(RequestPipelineTest, SomeRequestsBendTheRule) {
     harness().holdJava(true);
     const int revision = data().getRevision();

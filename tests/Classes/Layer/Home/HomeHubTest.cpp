@@ -243,6 +243,18 @@ TEST_F(HubTest, StillWorksAfterARefusedFightAndADeclinedHammerOffer) {
     shot("no-hammers");
 }
 
+TEST_F(HubTest, AListFilledWhileTheRunLoadsDoesNothing) {
+    Hub* hub = openHub();
+    harness().holdJava(true);
+    press<Hub>(HomeTag::Fight);
+    hub->updateTab0WithoutReload();
+    wait(0.5f);
+    const auto buttons = support::findButtons("OVLayer", static_cast<int>(HomeTag::SendHammer));
+    ASSERT_FALSE(buttons.empty());
+    harness().tap(support::centerOf(*buttons.front()));
+    EXPECT_EQ(support::findVisible("AlertLayer"), nullptr);
+}
+
 TEST_F(HubTest, IgnoresATouchRightAfterADialogAndQuitsOnlyOnYes) {
     Hub* hub = openHub();
     const engine::Point worldTab = hub->getPointForKey("left.tab.position[1]");

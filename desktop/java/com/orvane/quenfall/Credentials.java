@@ -38,6 +38,10 @@ final class Credentials {
         }
     }
 
+    synchronized void setCookie(String name, int value) {
+        cookies.put(name, name + "=" + value);
+    }
+
     synchronized void takeCookiesFrom(HttpURLConnection connection) {
         for (int index = 0; connection.getHeaderField(index) != null; ++index) {
             if ("Set-Cookie".equalsIgnoreCase(connection.getHeaderFieldKey(index))) {

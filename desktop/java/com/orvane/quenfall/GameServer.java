@@ -59,7 +59,12 @@ final class GameServer {
     /** The reply is empty when none came. */
     static Reply call(String request, Map<String, String> form, Credentials as) {
         try {
-            return new Reply(Http.post(baseUrl() + "/" + request, form, as));
+            String json = Http.post(baseUrl() + "/" + request, form, as);
+            // Values are picked out of the text, where the first half of a receipt would pass for a whole one.
+            if (!json.strip().endsWith("}")) {
+                throw new IOException("the reply was cut short");
+            }
+            return new Reply(json);
         } catch (IOException | RuntimeException failure) {
             Log.error(TAG, request + " failed", failure);
             return new Reply("");

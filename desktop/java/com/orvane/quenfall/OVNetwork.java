@@ -27,6 +27,11 @@ public final class OVNetwork {
         answer(kind, index, () -> Http.post(url, split(fields), credentials));
     }
 
+    /** A reply may arrive whole and yet be of no use to the game, so only the game can say what it has accepted. */
+    public static void setRevision(int revision) {
+        GameServer.credentials().setCookie("revision", Math.max(revision, 0));
+    }
+
     /** The file appears under its name only when it is complete. */
     public static void download(String url, String filePath, int index) {
         answer(DOWNLOAD_KIND, index, () -> {
