@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <limits>
-#include <malloc.h>
 #include <thread>
 
 namespace desktop {
@@ -22,9 +21,6 @@ using namespace std::chrono_literals;
 
 /// How long closing waits for a request under way, such as the result of the last run.
 constexpr auto kClosingPatience = 2s;
-/// Blocks of this size go back to the system when freed. Left to itself the allocator raises that limit to the largest
-/// picture it has seen, and then keeps tens of megabytes that decoding needed for a moment.
-constexpr int kLargeBlockBytes = 1 << 20;
 
 /// Asked of the dynamic loader, since Java must load the very file that this program is linked to.
 fs::path getGameLibrary() {
@@ -46,7 +42,6 @@ Phone::~Phone() = default;
 
 std::unique_ptr<Phone> Phone::switchOn(const Options& options, const Tuning& tuning, Device& device,
                                        std::string& error) {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     std::unique_ptr<Phone> phone(new Phone);
     phone->m_dataFolder =
         DataFolder::open(options.dataDir.empty() ? DataFolder::getDefaultPath() : options.dataDir, error);

@@ -8,6 +8,7 @@
 #include "DataManager/SharedData.h"
 #include "Layer/Common/PlayerTip.h"
 #include "Layer/Wardrobe/SkinCatalog.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 
@@ -97,8 +98,9 @@ engine::Node* SkinLayer::addCard(const Layout& layout, SkinInfo* info) {
         format = "skin.new.imageFormatter";
     else if (catalog::isComingSoon(info->character, info->skin))
         format = "skin.background.commingImageFormatter";
-    auto* card = layout.addButton("skin.background", Tag::Card,
-                                  {.image = formatted(format, info->character, info->skin), .carries = info});
+    const std::string picture = formatted(format, info->character, info->skin);
+    engine::TextureCache::instance().addImageWhenSeen(picture);
+    auto* card = layout.addButton("skin.background", Tag::Card, {.image = picture, .carries = info});
     card->setEnabled(false);
     return card;
 }

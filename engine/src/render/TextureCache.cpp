@@ -6,6 +6,8 @@
 #include "render/backend/DeviceTexture.h"
 #include "render/backend/Graphics.h"
 
+#include <malloc.h>
+
 #include <future>
 
 namespace engine {
@@ -14,6 +16,10 @@ namespace {
 /// A picture is handed over a fixed number of frames after it was asked for, rather than whenever its thread happens
 /// to finish, so that a seeded game plays the same every time. The decoding is normally done by then.
 constexpr int kFramesToDecode = 4;
+
+/// Decoding leaves the allocator with tens of megabytes that it would keep. They serve the next picture of the same
+/// frame, and are then given back.
+bool g_hasSpareMemory = false;
 
 using Decoded = std::optional<gfx::Bitmap>;
 
@@ -27,13 +33,17 @@ gfx::Device& device() {
     return gfx::Graphics::shared().device();
 }
 
+/// A bitmap that was only measured gets its pixels when it is first drawn.
 Ref<Texture> makeTexture(const Decoded& bitmap, const std::string& path, PixelFormat format) {
     if (!bitmap || std::max(bitmap->width, bitmap->height) > device().maxTextureSide())
         return nullptr;
     auto pixels =
         std::make_unique<gfx::DeviceTexture>([path] { return decode(readFile(path), true).value_or(gfx::Bitmap()); },
                                              format == PixelFormat::RGBA4444 ? gfx::Depth::Bits16 : gfx::Depth::Bits32);
-    pixels->upload(*bitmap);
+    const bool isDecoded = !bitmap->rgba.empty();
+    if (isDecoded || !device().showsPixels())
+        pixels->upload(*bitmap);
+    g_hasSpareMemory |= isDecoded;
     const Size size(float(bitmap->width), float(bitmap->height));
     return makeRef<Texture>(std::move(pixels), size, size / Director::instance().getContentScaleFactor());
 }
@@ -74,6 +84,11 @@ Texture* TextureCache::tryAddImage(std::string_view file, PixelFormat format) {
     return store(file, makeTexture(decode(Files::instance().read(path), device().showsPixels()), path, format));
 }
 
+void TextureCache::addImageWhenSeen(std::string_view file) {
+    if (const std::string path = Files::instance().fullPath(file); !path.empty() && !find(file))
+        store(file, makeTexture(decode(Files::instance().read(path), false), path, PixelFormat::RGBA8888));
+}
+
 Texture* TextureCache::store(std::string_view file, Texture* texture) {
     if (texture)
         m_textures.emplace(file, texture);
@@ -92,6 +107,9 @@ void TextureCache::addImageAsync(std::string_view file, std::function<void(Textu
 }
 
 void TextureCache::deliverLoaded() {
+    if (std::exchange(g_hasSpareMemory, false))
+        malloc_trim(0);
+
     // One a frame, which spreads the uploads.
     if (++m_frame; m_requests.empty() || m_requests.front().dueFrame > m_frame)
         return;

@@ -80,9 +80,21 @@ TEST_P(TextureCacheTest, BackgroundLoadsAnswerInOrderInLaterFrames) {
 
 INSTANTIATE_TEST_SUITE_P(DrawingOffAndOn, TextureCacheTest, testing::Bool());
 
-using PixelFormatTest = DrawingTest;
+using TexturePixelsTest = DrawingTest;
 
-TEST_F(PixelFormatTest, SixteenBitsKeepFourOfEachChannel) {
+TEST_F(TexturePixelsTest, APictureKeptUntilSeenHasItsSizeAtOnceAndItsPixelsThen) {
+    TextureCache::instance().addImageWhenSeen("white.png");
+    Sprite* card = put(Sprite::create("white.png"), {-50, 0});
+    EXPECT_EQ(card->getContentSize(), Size(10, 10));
+    draw();
+
+    writePicture(files.path("white.png"), 20, 20, [](int, int) { return 0x00FF00FF; });
+    card->setPosition({0, 0});
+    draw();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(kGreen));
+}
+
+TEST_F(TexturePixelsTest, SixteenBitsKeepFourOfEachChannel) {
     writePicture(files.path("odd.png"), 9, 9, [](int, int) { return 0x1A80E6FF; });
     put(Sprite::createWithTexture(TextureCache::instance().addImage("odd.png", PixelFormat::RGBA4444)));
     draw();

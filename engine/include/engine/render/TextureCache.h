@@ -21,6 +21,9 @@ public:
     /// The same without the report, for a picture that may well be absent.
     Texture* tryAddImage(std::string_view file, PixelFormat format = PixelFormat::RGBA8888);
 
+    /// Takes only the picture's size now, and its pixels when it is first on screen: for the cards of a long list.
+    void addImageWhenSeen(std::string_view file);
+
     /// Decodes on another thread and calls back, with null on failure, in a later frame.
     void addImageAsync(std::string_view file, std::function<void(Texture*)> loaded = {},
                        PixelFormat format = PixelFormat::RGBA8888);

@@ -1,6 +1,7 @@
 #include "render/backend/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,24 +16,60 @@ using namespace std::string_view_literals;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
 constexpr std::string_view kPngEnd = "IEND\xAE\x42\x60\x82"sv;
 
+/// A few bytes of header may claim any size.
+constexpr unsigned kLongestSidePixels = 8192;
+
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SurfacePtr own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-/// Only the two formats the game uses are tried, because friends' photos are downloaded from outside.
-SurfacePtr load(std::string_view bytes) {
-    // Done once up front: the decoders' own lazy start is not safe on the loading thread.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+void premultiply(Bitmap& bitmap) {
+    std::uint8_t* const end = bitmap.rgba.data() + bitmap.rgba.size();
+    for (std::uint8_t* pixel = bitmap.rgba.data(); pixel != end; pixel += Bitmap::kBytesPerPixel) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 0)
+            std::memset(pixel, 0, Bitmap::kBytesPerPixel);
+        else if (alpha < 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+/// Straight into the bitmap: touching a second buffer of a sheet's size would take about as long as the decoding.
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        std::max(image.width, image.height) > kLongestSidePixels)
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr))
+        return std::nullopt;
+    premultiply(bitmap);
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
+    // Done once up front: the decoder's own lazy start is not safe on the loading thread.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream)
-        return own(nullptr);
-    SDL_Surface* surface = IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                           : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                               : nullptr;
+        return std::nullopt;
+    const SurfacePtr surface = own(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
     SDL_RWclose(stream);
-    return own(surface);
+    if (!surface || surface->w <= 0 || surface->h <= 0)
+        return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), surface->w * Bitmap::kBytesPerPixel) != 0)
+        return std::nullopt;
+    premultiply(bitmap);
+    return bitmap;
 }
 
 } // namespace
@@ -41,27 +78,8 @@ Bitmap::Bitmap(int width, int height)
     : width(width), height(height), rgba(std::size_t(width) * height * kBytesPerPixel) {}
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    SurfacePtr surface = load(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || surface->w <= 0 || surface->h <= 0)
-        return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
-        std::uint8_t* to = bitmap.at(0, y);
-        for (int x = 0; x < bitmap.width; ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
-            const unsigned alpha = from[3];
-            if (alpha == 0)
-                continue;
-            to[0] = std::uint8_t((from[0] * alpha + 127) / 255);
-            to[1] = std::uint8_t((from[1] * alpha + 127) / 255);
-            to[2] = std::uint8_t((from[2] * alpha + 127) / 255);
-            to[3] = std::uint8_t(alpha);
-        }
-    }
-    return bitmap;
+    // Only the two formats the game uses are tried, because friends' photos are downloaded from outside.
+    return bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::optional<Bitmap> Bitmap::measure(std::string_view bytes) {
