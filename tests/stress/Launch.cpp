@@ -8,9 +8,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace stress {
@@ -18,6 +20,16 @@ namespace {
 
 /// Processor time, which a busy machine does not stretch. Enough to halve every picture under the sanitizers.
 constexpr int kHangSeconds = 120;
+/// Watched from outside, since the sanitizers and Java reserve too much address space for a limit on that.
+constexpr long kMostResidentBytes = 3L << 30;
+constexpr std::chrono::milliseconds kWatchPeriod(20);
+
+long residentBytes(pid_t process) {
+    long pages = 0;
+    long residentPages = 0;
+    std::ifstream(fmt::format("/proc/{}/statm", process)) >> pages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
 
 } // namespace
 
@@ -72,7 +84,15 @@ void Launch::kill() const {
 
 Launch::End Launch::wait() const {
     int status = 0;
-    waitpid(m_child, &status, 0);
+    while (waitpid(m_child, &status, WNOHANG) == 0) {
+        if (residentBytes(m_child) > kMostResidentBytes) {
+            fmt::print(stderr, "FAILED: the game takes all the memory there is\n");
+            kill();
+            waitpid(m_child, &status, 0);
+            return End::Failed;
+        }
+        std::this_thread::sleep_for(kWatchPeriod);
+    }
     if (WIFEXITED(status))
         return WEXITSTATUS(status) == EXIT_SUCCESS ? End::Closed : End::Failed;
     if (WTERMSIG(status) == SIGKILL)

@@ -205,7 +205,9 @@ bool playPlayer(const Trial& trial, bool onBadNetwork, Tally& tally) {
                 if (isDrawn && dice.percent(kPicturePercent))
                     game.capture();
             }
+            // A receipt that the store is just handing over would die with the process.
             game.holdJava(false);
+            game.settle();
         });
         if (launch.wait() != Launch::End::Closed)
             return false;

@@ -22,7 +22,11 @@ int playableCharacterCount() {
 }
 
 int placeholderCount(int character) {
-    return UserData::sharedUserData()->getLatestMaxSkinIndex(character) + 1 - skinCount(character);
+    // The server names the newest skin, and a damaged reply must not ask for a card for every number there is.
+    constexpr int kMostPlaceholders = 20;
+    const int lastKnown = skinCount(character) - 1;
+    const int latest = UserData::sharedUserData()->getLatestMaxSkinIndex(character);
+    return std::clamp(latest, lastKnown, lastKnown + kMostPlaceholders) - lastKnown;
 }
 
 std::vector<int> cardOrder(int character, bool isSelected) {

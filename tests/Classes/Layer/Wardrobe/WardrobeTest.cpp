@@ -56,6 +56,8 @@ TEST_F(WardrobeTest, CardsGoOwnedFirstThenUnknownThenForSale) {
     data().setIsSkinInvisible(0, 3, true);
     EXPECT_THAT(catalog::cardOrder(0, true), ElementsAre(0, 3, kUnknown, kUnknown, 1, 4, 5, 6));
     EXPECT_THAT(catalog::cardOrder(0, false), ElementsAre(kUnknown, kUnknown, 0, 1, 3, 4, 5, 6));
+    data().setLatestMaxSkinIndex(0, std::numeric_limits<int>::max());
+    EXPECT_EQ(catalog::placeholderCount(0), 20) << "whatever a damaged reply says";
 
     configureSkin(1, 2, "priority", "100");
     EXPECT_THAT(catalog::cardOrder(1, false), ElementsAre(2, 1)) << "one skin for each priority";
