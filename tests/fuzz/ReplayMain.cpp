@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     const support::TempFolder folder;
     const std::string evidence = folder.getPath() / "input";
-    fmt::print(stderr, "A failing input is left in {}\n", evidence);
+    fmt::print(stderr, "If an input fails, it is left in {}\n", evidence);
     const auto run = [&](const std::string& input) {
         fuzz::writeFile(evidence, input);
         // A copy of the exact size, so that AddressSanitizer sees a read beyond its end.
