@@ -298,6 +298,7 @@ TEST_F(HubTest, RefreshesTheRankingThatShowsAndSurvivesAClosedOne) {
     press<Hub>(HomeTag::SchoolRank);
     press<Hub>(HomeTag::WorldRefresh);
     expectText("(Clover School)");
+    shot("school");
     EXPECT_FALSE(isTextVisible("still counting"));
     EXPECT_EQ(serverHooks().requestCount("get_global_best_score"), 1);
 

@@ -125,6 +125,7 @@ TEST_F(OptionsTest, TheReviewActionOpensThePageOnlyWhenTheServerAgrees) {
     OptionLayer* options = open<OptionLayer>();
     serverHooks().dropRequests("try_review");
     trigger(options, OptionTag::Review);
+    shot("review");
     press<AlertLayer>(Answer::Yes);
     expectText("review page can't be reached");
     press<AlertLayer>(Answer::Ok);
