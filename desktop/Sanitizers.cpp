@@ -1,5 +1,5 @@
 // What the sanitizers need to know about the libraries around the game. It is compiled into every program that starts
-// the JVM, so that each can be run by hand, with no environment to remember.
+// the JVM or draws, so that each can be run by hand, with no environment to remember.
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" {

@@ -81,7 +81,9 @@ public:
     void setMusicVolume(float volume) override { Mix_VolumeMusic(toMixerVolume(volume)); }
 
     int loadEffect(const std::string& bytes) override {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE);
+        // The mixer forgets to close a stream whose format it does not know, so it is not asked to.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(streamOf(bytes), SDL_RWclose);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
         if (!chunk)
             return kNoEffect;
         m_effects.push_back(chunk);
