@@ -110,7 +110,8 @@ TEST(RunStatsTest, SkinAndVehicleEarnBonusesTogether) {
         float magnetBonus;
         bool isRaised;
     };
-    for (const Case c : {Case{1, 9, 0, false}, {1, 3, 5, false}, {1, 4, 0, true}, {1.2f, 9, 2, false}, {1.2f, 4, 7, false}}) {
+    for (const Case c :
+         {Case{1, 9, 0, false}, {1, 3, 5, false}, {1, 4, 0, true}, {1.2f, 9, 2, false}, {1.2f, 4, 7, false}}) {
         SCOPED_TRACE(testing::Message() << c.vehicleBuff << " on type " << c.vehicleType);
         skin.vehicleBuff = c.vehicleBuff;
         const RunStats stats = RunStats::riding(skin, vehicle, c.vehicleType, "magnetBonus");
