@@ -17,7 +17,9 @@ constexpr int kDeepestNesting = 128;
 constexpr double kWholeNumberTolerance = 1e-6;
 
 std::string numberText(const Json::Value& value) {
-    if (value.type() != Json::realValue)
+    // An integer that needs more than 32 bits is read as a double, like any number with a fraction.
+    const bool isInteger = value.type() == Json::intValue || value.type() == Json::uintValue;
+    if (isInteger && (value.isInt() || value.isUInt()))
         return value.asString();
     const double number = value.asDouble();
     const double whole = std::round(number);

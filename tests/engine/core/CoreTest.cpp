@@ -62,11 +62,13 @@ TEST(Text, ParsesTheLeadingNumber) {
 }
 
 TEST(Json, TurnsEveryScalarIntoText) {
-    const auto tree = parseJson(R"(/* notes */ [2.0, 2.5, 1e-7, -1e-7, 3e9, 3000000000, -5, true, false, null, "雪"])");
+    const auto tree = parseJson(R"(/* notes */ [2.0, 2.5, 1e-7, -1e-7, 3e9, 3000000000, -5, true, false, null, "雪",
+                                               9007199254740993, -9007199254740993, 12345678901234567891])");
     std::vector<std::string> texts;
     for (const Text* text : dynamic_cast<Array&>(*tree).all<Text>())
         texts.push_back(text->str());
-    EXPECT_THAT(texts, ElementsAre("2", "2.500000", "0", "0", "3000000000", "3000000000", "-5", "1", "0", "0", "雪"));
+    EXPECT_THAT(texts, ElementsAre("2", "2.500000", "0", "0", "3000000000", "3000000000", "-5", "1", "0", "0", "雪",
+                                   "9007199254740992", "-9007199254740992", "12345678901234567168"));
     EXPECT_THAT(dynamic_cast<Dictionary&>(*parseJson(R"({"b": 1, "a": 2})")).keys(), ElementsAre("a", "b"));
 }
 
