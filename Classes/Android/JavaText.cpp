@@ -30,6 +30,10 @@ const Codec& getCodec(JNIEnv* env) {
 
 } // namespace
 
+void prepareJavaText(JNIEnv* env) {
+    getCodec(env);
+}
+
 jstring toJavaText(JNIEnv* env, std::string_view utf8) {
     const Codec& codec = getCodec(env);
     JavaFrame frame(env);

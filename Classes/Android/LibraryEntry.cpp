@@ -1,5 +1,6 @@
 // The two doors through which the Java part starts the game.
 
+#include "Android/JavaText.h"
 #include "Android/JavaVm.h"
 #include "GameApplication.h"
 #include "engine/core/NotificationCenter.h"
@@ -8,6 +9,8 @@
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     ov::setJavaVm(vm);
+    if (void* env = nullptr; vm->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK)
+        ov::prepareJavaText(static_cast<JNIEnv*>(env));
     return JNI_VERSION_1_4;
 }
 
