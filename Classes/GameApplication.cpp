@@ -61,6 +61,7 @@ void GameApplication::applicationDidEnterBackground() {
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director& director = engine::Director::instance();
+    director.stopAnimation();
     director.resume();
     director.startAnimation();
     applyVolumes();
@@ -70,9 +71,9 @@ void GameApplication::applicationWillEnterForeground() {
         // A login that was left open in the background may never answer.
         if (auto* start = scene->getChildByTag<StartScene>(StartScene::kTag); start && start->getIsInLoginProcess())
             start->showButtons();
+        if (RunnersScene* run = RunnersScene::running())
+            run->enterForeground();
         engine::log("wileenterforeground");
     }
-    if (RunnersScene* run = RunnersScene::running())
-        run->enterForeground();
     ov::cancelAllLocalNotifications();
 }
