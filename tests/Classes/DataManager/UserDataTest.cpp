@@ -42,6 +42,23 @@ TEST(DataCipherTest, ValuesReadBackAndNeverLookAlike) {
     EXPECT_EQ(DataCipher::decryptKey("a"), "");
 }
 
+TEST_F(UserDataTest, AFreshStoreGivesTheDefaults) {
+    const UserData guest;
+    for (const UserData* fresh : std::initializer_list<const UserData*>{&guest, &data}) {
+        EXPECT_EQ(fresh->gold(), 0);
+        EXPECT_EQ(fresh->getVehicleLevel(3), 1);
+        EXPECT_EQ(fresh->getVehicleType(3), -1);
+        EXPECT_EQ(fresh->getVehicleSpeed(3), 1.0f);
+        EXPECT_EQ(fresh->getVehicleGoldBonus(3), 0);
+        EXPECT_EQ(fresh->getMaxVehicleIndex(), -1);
+        EXPECT_TRUE(fresh->getIsGiftingAllowed());
+        EXPECT_EQ(fresh->getDailyGift(), nullptr);
+        EXPECT_EQ(fresh->getBasicStat(BasicStat::FinalScore), 0);
+        EXPECT_EQ(fresh->getBasicStat(BasicStat::FinalScore, true), 0);
+    }
+    EXPECT_TRUE(guest.getIsGuestMode());
+}
+
 TEST_F(UserDataTest, UpdateTakesTypedEntriesAndResetKeepsWhatOutlivesALogin) {
     data.update(ov::Form{{"i.gold", 120}, {"i.revision", 7}, {"nickname", "x"}, {"isGuestMode", 1}}.dictionary());
     data.update(ov::Form{{"i.gemNumber", 3}}.dictionary());
