@@ -40,6 +40,9 @@ TEST(DataCipherTest, ValuesReadBackAndNeverLookAlike) {
     EXPECT_EQ(DataCipher::decryptInteger(DataCipher::encryptInteger(-17)), -17);
     EXPECT_EQ(DataCipher::decryptInteger("ab"), 0);
     EXPECT_EQ(DataCipher::decryptKey("a"), "");
+    // So that clearing the typed settings leaves a scrambled key alone.
+    for (const char* key : {"s.pay", "s.pay1.to.name", "i.gold", "#|"})
+        EXPECT_NE(DataCipher::encryptKey(key).substr(1, 1), ".") << key;
 }
 
 TEST_F(UserDataTest, AFreshStoreGivesTheDefaults) {
