@@ -10,10 +10,11 @@ OVMultiSpriteBatchNode* OVMultiSpriteBatchNode::createWithFilename(std::string_v
 
 OVMultiSpriteBatchNode*
 OVMultiSpriteBatchNode::createWithSpriteBatchNodeArray(const std::vector<engine::SpriteBatch*>& batches) {
-    if (batches.empty() || std::ssize(batches) > OVMultiSpriteNode::kMaxParts)
+    const auto end = std::ranges::find(batches, nullptr);
+    if (end == batches.begin() || std::ssize(batches) > OVMultiSpriteNode::kMaxParts)
         return nullptr;
     auto* holder = engine::create<OVMultiSpriteBatchNode>();
-    holder->m_batches.assign(batches.begin(), std::ranges::find(batches, nullptr));
+    holder->m_batches.assign(batches.begin(), end);
     return holder;
 }
 

@@ -1,11 +1,15 @@
+#include "Android/JavaFrame.h"
+#include "Android/JavaVm.h"
 #include "Android/OVHelperForAndroid.h"
 #include "Base/Device/OVClipBoard.h"
 #include "Base/Device/OVImageResizer.h"
 #include "Base/Device/OVSpinner.h"
 #include "Base/UI/Boxes.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "support/GameTest.h"
 #include "support/Picture.h"
+#include "support/Trees.h"
 
 namespace {
 
@@ -30,6 +34,20 @@ TEST_F(DeviceBridgesTest, DigestsAreLowercaseHexadecimalOfTheUtf8Bytes) {
     EXPECT_EQ(ov::getMD5ForAndroid("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(ov::getMD5ForAndroid("公主👑"), "783d069747ccb724c1649bc8625f28b8");
     EXPECT_EQ(ov::getSHA256ForAndroid(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST_F(DeviceBridgesTest, WithoutJavaADigestIsEmptyAndSaysSo) {
+    std::vector<std::string> log;
+    engine::setLogSink([&log](engine::LogLevel, std::string_view tag, std::string_view line) {
+        log.push_back(fmt::format("{}: {}", tag, line));
+    });
+    JavaVM* vm = ov::getJavaVm();
+    ov::setJavaVm(nullptr);
+    const std::string digest = ov::getMD5ForAndroid("a");
+    ov::setJavaVm(vm);
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(digest, "");
+    EXPECT_THAT(log, testing::Contains("OVHelperForAndroid: getMd5 failed"));
 }
 
 TEST_F(DeviceBridgesTest, TheDeviceIdIsKeptPrivatelyInTheDataFolder) {
@@ -109,6 +127,54 @@ TEST_F(DeviceBridgesTest, TheSpinnerTurnsAboveTheGameAndDimsItWhenAsked) {
     spinner->setVisible(false);
     EXPECT_EQ(spot(), kSky);
     EXPECT_EQ(corner(), kSky);
+}
+
+std::vector<std::string> spinnerCalls;
+
+void JNICALL recordShown(JNIEnv*, jclass, jboolean shown) {
+    spinnerCalls.push_back(fmt::format("shown {}", int{shown}));
+}
+
+void JNICALL recordDimmed(JNIEnv*, jclass, jboolean dimmed) {
+    spinnerCalls.push_back(fmt::format("dimmed {}", int{dimmed}));
+}
+
+void JNICALL recordCenter(JNIEnv*, jclass, jint x, jint y) {
+    spinnerCalls.push_back(fmt::format("at {} {}", x, y));
+}
+
+/// Hears what the spinner's bridge asks of Java, in place of the shell that would draw it.
+class SpinnerCallsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        JNIEnv* env = nullptr;
+        ov::getJavaVm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
+        const ov::JavaFrame frame(env);
+        const auto method = [](const char* name, const char* signature, auto* function) {
+            return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
+                                   reinterpret_cast<void*>(function)};
+        };
+        const JNINativeMethod methods[] = {method("setSpinnerVisible", "(Z)V", recordShown),
+                                           method("setSpinnerBackgroundVisible", "(Z)V", recordDimmed),
+                                           method("setSpinnerPosition", "(II)V", recordCenter)};
+        ASSERT_EQ(env->RegisterNatives(env->FindClass("com/orvane/quenfall/Shell"), methods, std::size(methods)),
+                  JNI_OK);
+        spinnerCalls.clear();
+    }
+};
+
+TEST_F(SpinnerCallsTest, ShowsOnceButDimsEveryTimeAndCutsThePosition) {
+    ov::OVSpinner* spinner = ov::OVSpinner::sharedSpinner();
+    spinner->setVisible(true);
+    spinner->setVisible(true);
+    spinner->setBackgroundVisibleWhenVisible(true);
+    spinner->setBackgroundVisibleWhenVisible(true);
+    spinner->setPosition({120.7f, -3.5f});
+    spinner->setVisible(false);
+    EXPECT_THAT(spinnerCalls,
+                ElementsAre("shown 1", "dimmed 0", "dimmed 0", "dimmed 1", "at 120 -3", "shown 0", "dimmed 0"));
+    EXPECT_THAT(spinner->getPosition(), support::IsAt(120.7f, -3.5f));
 }
 
 } // namespace

@@ -40,6 +40,26 @@ TEST(DataCipherTest, ValuesReadBackAndNeverLookAlike) {
     EXPECT_EQ(DataCipher::decryptInteger(DataCipher::encryptInteger(-17)), -17);
     EXPECT_EQ(DataCipher::decryptInteger("ab"), 0);
     EXPECT_EQ(DataCipher::decryptKey("a"), "");
+    // So that clearing the typed settings leaves a scrambled key alone.
+    for (const char* key : {"s.pay", "s.pay1.to.name", "i.gold", "#|"})
+        EXPECT_NE(DataCipher::encryptKey(key).substr(1, 1), ".") << key;
+}
+
+TEST_F(UserDataTest, AFreshStoreGivesTheDefaults) {
+    const UserData guest;
+    for (const UserData* fresh : std::initializer_list<const UserData*>{&guest, &data}) {
+        EXPECT_EQ(fresh->gold(), 0);
+        EXPECT_EQ(fresh->getVehicleLevel(3), 1);
+        EXPECT_EQ(fresh->getVehicleType(3), -1);
+        EXPECT_EQ(fresh->getVehicleSpeed(3), 1.0f);
+        EXPECT_EQ(fresh->getVehicleGoldBonus(3), 0);
+        EXPECT_EQ(fresh->getMaxVehicleIndex(), -1);
+        EXPECT_TRUE(fresh->getIsGiftingAllowed());
+        EXPECT_EQ(fresh->getDailyGift(), nullptr);
+        EXPECT_EQ(fresh->getBasicStat(BasicStat::FinalScore), 0);
+        EXPECT_EQ(fresh->getBasicStat(BasicStat::FinalScore, true), 0);
+    }
+    EXPECT_TRUE(guest.getIsGuestMode());
 }
 
 TEST_F(UserDataTest, UpdateTakesTypedEntriesAndResetKeepsWhatOutlivesALogin) {

@@ -21,6 +21,7 @@ TEST(FormulasTest, RoundsPublicValues) {
                                        {49'999, 10'000},
                                        {50'495, 10'000},
                                        {4'999'995, 999'900},
+                                       {5'000'000, 1'000'000},
                                        {5'000'005, 1'000'001}})
         EXPECT_EQ(convertToPublicValue(value), shown) << value;
 }

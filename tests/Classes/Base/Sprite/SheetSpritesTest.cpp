@@ -89,6 +89,7 @@ TEST_F(SheetSpritesTest, RefusesWhatDoesNotFitTheHolder) {
     EXPECT_EQ(OVMultiSpriteNode::createWithSpriteFrameArray(frames), nullptr);
     frames.pop_back();
 
+    EXPECT_EQ(OVMultiSpriteBatchNode::createWithSpriteBatchNodeArray({nullptr}), nullptr);
     auto* holder = OVMultiSpriteBatchNode::createWithFilename("many.png");
     holder->addChild(nullptr);
     holder->addChild(engine::Sprite::create());

@@ -1,8 +1,10 @@
+#include "Base/UI/Boxes.h"
 #include "Base/Util/Files.h"
 #include "Base/Util/Geometry.h"
 #include "Base/Util/Random.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
+#include "support/GameTest.h"
 #include "support/TempFolder.h"
 #include "support/Trees.h"
 
@@ -50,13 +52,27 @@ TEST(RandomHelpersTest, DrawsWithinTheRangeAroundTheMean) {
         skewed += ov::rnd::randBetweenWithAvg(10, 20, 12);
         hits += ov::rnd::boolWithProbability(0.3f);
         ASSERT_TRUE(ov::rnd::boolWithProbability(1.5f));
+        ASSERT_FALSE(ov::rnd::boolWithProbability(-1));
     }
     EXPECT_THAT(seen, ElementsAre(3, 4, 5));
     EXPECT_NEAR(even / kDraws, 6, 0.05);
     EXPECT_NEAR(skewed / kDraws, 12, 0.1);
     EXPECT_NEAR(hits / kDraws, 0.3, 0.02);
+    engine::random::seed(7);
+    const std::uint32_t firstDraw = engine::random::next();
+    engine::random::seed(7);
     EXPECT_EQ(ov::rnd::randBetweenWithAvg(0, 10, 10), 10);
+    EXPECT_EQ(engine::random::next(), firstDraw) << "an average at an end needs no draw";
     EXPECT_NE(ov::rnd::randBetween(INT_MIN, INT_MAX), ov::rnd::randBetween(INT_MIN, INT_MAX));
+}
+
+using BoxesTest = GameTest;
+
+TEST_F(BoxesTest, ABoxCoversItsSizeInItsColourAndOpacity) {
+    engine::Sprite* shade = getBoxSprite(480, 320, engine::kBlack, 0.5f);
+    EXPECT_EQ(shade->getContentSize(), engine::Size(480, 320));
+    EXPECT_EQ(shade->getColor(), engine::kBlack);
+    EXPECT_EQ(shade->getOpacity(), 127);
 }
 
 TEST(FileHelpersTest, ListsFoldersAndClearsOnlyAccountPhotos) {

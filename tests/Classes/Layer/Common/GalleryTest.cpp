@@ -6,6 +6,7 @@
 #include "DataManager/UserData.h"
 #include "Layer/Common/AlertWithSpriteLayer.h"
 #include "Layer/Common/LoadingLayer.h"
+#include "engine/render/TextureCache.h"
 #include "support/GameTest.h"
 
 #include <regex>
@@ -54,6 +55,12 @@ TEST_P(GalleryTest, Dialogs) {
     EXPECT_EQ(expect<AlertLayer>()->getChildren().at(1)->getContentSize(), engine::Size(320, 206));
     look("alert");
     back();
+    askYesNo("Leave the run? The hammer that it cost stays spent.", {});
+    look("yes-no-alert");
+    back();
+    showIconAlert("gold", "You found 120 gold in the hedge!");
+    look("icon-alert");
+    back();
     askYesNoWithIcon("gem", "Hatch this egg right now for 20 gems?\n恭喜您成功领取奖励。", {});
     look("image-alert");
     back();
@@ -77,8 +84,21 @@ TEST_P(GalleryTest, Dialogs) {
     look("list");
     friends->hide();
 
-    LoadingLayer::sharedLoadingLayer()->show("Lacing up the running boots...");
-    look("loading");
+    // Each photo panel in turn; the overlay picks one at random each time it shows.
+    LoadingLayer* overlay = LoadingLayer::sharedLoadingLayer();
+    for (int panel = 0; panel < ov::config().countForKey("layer.loading.photo"); ++panel) {
+        const engine::Texture* photo =
+            engine::TextureCache::instance().addImage(fmt::format("loading-photo-{}.png", panel));
+        for (int tries = 0; tries < 100; ++tries) {
+            overlay->show("Lacing up the running boots...");
+            if (overlay->getChildByTag<engine::Sprite>(2)->getTexture() == photo)
+                break;
+            overlay->hide();
+        }
+        ASSERT_EQ(overlay->getChildByTag<engine::Sprite>(2)->getTexture(), photo);
+        look(fmt::format("loading-{}", panel));
+        overlay->hide();
+    }
 }
 
 TEST_P(GalleryTest, LabelsAndJointedSprites) {
@@ -93,7 +113,7 @@ TEST_P(GalleryTest, LabelsAndJointedSprites) {
         ++i;
     }
     ov::OVJointSpriteNode* hero = nullptr;
-    for (float x = 70; const Motion motion : {Motion::Run, Motion::Attack, Motion::Fly, Motion::Stand}) {
+    for (float x = 90; const Motion motion : {Motion::Run, Motion::Attack, Motion::Fly, Motion::Stand}) {
         hero = ov::OVJointSpriteNode::create(0, 0, 0);
         hero->setPosition({std::exchange(x, x + 115), 50});
         hero->setJointSpriteNodeParent(m_stage, 0);
@@ -105,6 +125,18 @@ TEST_P(GalleryTest, LabelsAndJointedSprites) {
     for (const engine::Sprite* picture : hero->getMotionNodesSprites(Motion::Stand))
         bounds = bounds.united(picture->getBoundingBox());
     EXPECT_NEAR(bounds.size.height, 105, 20);
+
+    m_stage->removeAllChildren();
+    m_stage->addChild(ov::nodeutil::getWindowBoxSprite(kSky, 1));
+    // One run, four times, each a quarter of a stride behind the one before.
+    for (int i = 0; i < 4; ++i) {
+        auto* runner = ov::OVJointSpriteNode::create(0, 0, 0);
+        runner->setPosition({90.f + 115.f * float(3 - i), 50});
+        runner->setJointSpriteNodeParent(m_stage, 0);
+        runner->runMotion(Motion::Run);
+        wait(runner->getMotionDuration(Motion::Run) / 4);
+    }
+    look("run-cycle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolution, GalleryTest, testing::Values("high", "low"),
