@@ -87,6 +87,24 @@ TEST_F(RunCombatTest, AnEnemyCaughtUpWithIsBlamedEvenWhenAProtectionTakesTheBlow
     EXPECT_EQ(deathReason(), DeathReason::Enemy);
 }
 
+TEST_F(RunCombatTest, AStoryCharacterIsNeitherTroddenNorHarmful) {
+    startOnEmptyRoad();
+    completeQuest();
+    ASSERT_TRUE(waitUntil([] { return run().story.isPrincePhase() && !run().flight.isFlying(); }, 3));
+    waitForLanding();
+    OurBoss& prince = run().story.getCurrent();
+    const float hp = prince.getHP();
+    treadOn(prince);
+    EXPECT_EQ(prince.getHP(), hp);
+    waitForLanding();
+    runTo(prince.getPositionX());
+    EXPECT_FALSE(player().isDead());
+    EXPECT_LT(playerX(), run().zones[SpecialZone::Story].end - 500);
+    EXPECT_EQ(prince.getHP(), hp);
+    EXPECT_EQ(run().score.counters().units.total(UnitChallengeDataType::Trodden), 0);
+    EXPECT_EQ(run().score.counters().longestTreadStreak, 0);
+}
+
 TEST_F(RunCombatTest, ThePhoenixSavesHerFromOneHazardOnly) {
     startOnEmptyRoad({.belongings = {{"i.phoenixProtectNumber", "1"}}});
     EXPECT_EQ(data().getPhoenixProtectNumber(), 0);
