@@ -147,15 +147,20 @@ void Collisions::bumpStoryCharacter(OVCharacter& unit) const {
 void Collisions::crashInto(OVCharacter& enemy) const {
     const bool isHeadOn = enemy.getViewSide() == ViewSide::Left;
     const Motion fall = isHeadOn ? Motion::FallBack : Motion::FallFront;
+    const bool isOnFoot = !player().isRiding();
+    const DeathReason reason = enemy.getUnitType() == UnitType::Unique ? DeathReason::Boss : DeathReason::Enemy;
     m_run.knockBack.setCharacterKnockedOutSpeed(enemy, KnockedOutState::BumpedAside, true);
     enemy.runKnockedOutMotion(fall);
+    // Caught up with from behind, the enemy is blamed even when a protection takes the blow.
+    if (isOnFoot && !isHeadOn)
+        factory().lastDeathReason = reason;
     if (m_run.life.spendProtection(isHeadOn ? kHeadOnFlashSeconds : 0))
         return;
 
-    if (!player().isRiding()) {
+    if (isOnFoot) {
         if (isHeadOn)
             m_run.knockBack.setCharacterKnockedOutSpeed(player(), KnockedOutState::PushedBack, true);
-        factory().lastDeathReason = enemy.getUnitType() == UnitType::Unique ? DeathReason::Boss : DeathReason::Enemy;
+        factory().lastDeathReason = reason;
         m_run.score.counters().killer = RunScore::kindOf(enemy);
     }
     engine::log(isHeadOn ? "die @line 7140  " : "die @line 7178  ");

@@ -14,6 +14,8 @@ struct Pace {
     float factorPerStep;
 };
 constexpr Pace kPaceByDifficulty[] = {{-0.5f, 1.13f}, {0.5f, 1.11f}, {1, 1.09f}};
+/// A mode that no table knows keeps the speed of the start.
+constexpr Pace kUnknownPace{0, 0};
 
 // At scale 1 a jump rises for 0.4 s, to half of this height.
 constexpr float kJumpTuningHeight = 192;
@@ -28,7 +30,8 @@ constexpr float kReboundAcceleration = 1500;
 
 float RunSpeed::speedAt(float metres, DifficultyMode mode, float paceKeeping, float vehicleSpeed) {
     const float steps = std::min(metres / kMetresPerStep, kLastStep);
-    const Pace& pace = kPaceByDifficulty[static_cast<int>(mode)];
+    const auto row = static_cast<std::size_t>(mode);
+    const Pace& pace = row < std::size(kPaceByDifficulty) ? kPaceByDifficulty[row] : kUnknownPace;
     const float factor = 1 + (pace.factorPerStep - 1) * (1 - paceKeeping);
     const float onFoot = run::kReferenceSpeed * std::pow(factor, std::floor(steps) + pace.headStartSteps);
     return onFoot * ((vehicleSpeed - 1) / std::pow(kVehicleFade, steps) + 1);

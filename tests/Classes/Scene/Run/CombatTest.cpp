@@ -71,6 +71,40 @@ TEST_F(RunCombatTest, ABlowCostsAProtectionThenTheVehicleThenHerLife) {
     EXPECT_EQ(run().speed.getCurrent(), 0);
 }
 
+TEST_F(RunCombatTest, AnEnemyCaughtUpWithIsBlamedEvenWhenAProtectionTakesTheBlow) {
+    startOnEmptyRoad();
+    MinionManager::sharedMinionManager()->lastDeathReason = DeathReason::None;
+    run().life.grantProtections(2);
+    const auto headOn = placeEnemy(200);
+    headOn->turnLeft();
+    runInto(*headOn);
+    EXPECT_EQ(run().life.getProtections(), 1);
+    EXPECT_EQ(deathReason(), DeathReason::None) << "one that comes at her is blamed only for a death";
+
+    runInto(*placeEnemy(200));
+    EXPECT_EQ(run().life.getProtections(), 0);
+    EXPECT_FALSE(player().isDead());
+    EXPECT_EQ(deathReason(), DeathReason::Enemy);
+}
+
+TEST_F(RunCombatTest, AStoryCharacterIsNeitherTroddenNorHarmful) {
+    startOnEmptyRoad();
+    completeQuest();
+    ASSERT_TRUE(waitUntil([] { return run().story.isPrincePhase() && !run().flight.isFlying(); }, 3));
+    waitForLanding();
+    OurBoss& prince = run().story.getCurrent();
+    const float hp = prince.getHP();
+    treadOn(prince);
+    EXPECT_EQ(prince.getHP(), hp);
+    waitForLanding();
+    runTo(prince.getPositionX());
+    EXPECT_FALSE(player().isDead());
+    EXPECT_LT(playerX(), run().zones[SpecialZone::Story].end - 500);
+    EXPECT_EQ(prince.getHP(), hp);
+    EXPECT_EQ(run().score.counters().units.total(UnitChallengeDataType::Trodden), 0);
+    EXPECT_EQ(run().score.counters().longestTreadStreak, 0);
+}
+
 TEST_F(RunCombatTest, ThePhoenixSavesHerFromOneHazardOnly) {
     startOnEmptyRoad({.belongings = {{"i.phoenixProtectNumber", "1"}}});
     EXPECT_EQ(data().getPhoenixProtectNumber(), 0);

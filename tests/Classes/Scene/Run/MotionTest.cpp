@@ -14,6 +14,7 @@ TEST(RunSpeedTest, RisesInStepsUpTo7000Metres) {
     EXPECT_NEAR(RunSpeed::speedAt(0, Hard, 0, 1), 400.35f, 0.01f);
     EXPECT_NEAR(RunSpeed::speedAt(1000, Hell, 0.5f, 1), 433.64f, 0.01f);
     EXPECT_EQ(RunSpeed::speedAt(9000, Normal, 0, 1), RunSpeed::speedAt(7000, Normal, 0, 1));
+    EXPECT_EQ(RunSpeed::speedAt(0, static_cast<DifficultyMode>(3), 0, 1), 380) << "an unknown mode";
     // A vehicle's advantage fades.
     EXPECT_NEAR(RunSpeed::speedAt(500, Normal, 0, 1.5f), 403.95f * 1.2f, 0.02f);
 }

@@ -99,6 +99,29 @@ TEST_F(RunRewardsTest, OvertakenFriendsLeavePresents) {
     EXPECT_EQ(run().overtaking.getRankingIndex(), 1);
 }
 
+TEST_F(RunRewardsTest, TheRaceStartsBehindTheLastFriendWithAScore) {
+    struct Case {
+        std::vector<int> scores;
+        int me;
+        int rankingIndex;
+        bool isUnranked;
+    };
+    startOnEmptyRoad({.isGuest = true});
+    RankingManager& ranking = *RankingManager::sharedRankingManager();
+    for (const Case& c : {Case{{0, 0, 0}, 1, 0, true}, Case{{500, 300, 0}, 2, 2, true},
+                          Case{{500, 300, 0}, 0, 2, false}, Case{{700, 0}, -1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.scores.size() << " rows, own row " << c.me);
+        ranking.reset();
+        for (const int score : c.scores)
+            ranking.addRanking(score, "Friend", std::to_string(ranking.nUsers()), true);
+        ranking.setIndexOfMe(c.me);
+        run().overtaking.reset();
+        run().overtaking.start();
+        EXPECT_EQ(run().overtaking.getRankingIndex(), c.rankingIndex);
+        EXPECT_EQ(run().overtaking.isUnranked(), c.isUnranked);
+    }
+}
+
 TEST(RunStatsTest, SkinAndVehicleEarnBonusesTogether) {
     VehicleStats vehicle{.speed = 1.2f, .magnetBonus = 10};
     SkinStats skin{.goldBonus = 0.2f, .power = 1.4f, .collisionProtectCount = 2};
