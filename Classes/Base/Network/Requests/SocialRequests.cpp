@@ -10,6 +10,8 @@ namespace {
 
 /// A ranking row's "gift_code" once the friend has had a hammer.
 constexpr int kHammerAlreadySent = 2;
+/// The day of the sign-in calendar when the server could not be asked.
+constexpr int kFirstSignInDay = 1;
 
 GiftAmounts amountsOf(const Record& reply) {
     return {.hammer = reply.integer("hammer_amount"),
@@ -161,7 +163,8 @@ void SocialRequests::sendSigning(Requester owner, ResultCallback callback) {
 void SocialRequests::getSigning(Requester owner, std::function<void(int, bool)> callback) {
     const Delivery deliver(owner, std::move(callback));
     pipeline().send({.name = "get_signing", .isSigned = false}, [=](const Record& reply) {
-        deliver(reply.has("num") ? reply.integer("num") : 1, reply.integer("signed") != 0);
+        // Only a missing reply stands for the first day; a reply is taken at its word.
+        deliver(reply ? reply.integer("num") : kFirstSignInDay, reply.integer("signed") != 0);
     });
 }
 

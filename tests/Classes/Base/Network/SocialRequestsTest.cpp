@@ -215,7 +215,7 @@ TEST_F(SocialRequestsTest, SignInGiftCodeAndReviewBringMail) {
         network().sendSigning(owner(), done());
         EXPECT_EQ(result(), code);
     }
-    EXPECT_THAT(days, testing::ElementsAre(testing::Pair(testing::_, false), testing::Pair(testing::_, true)));
+    EXPECT_THAT(days, testing::ElementsAre(testing::Pair(1, false), testing::Pair(1, true)));
 
     for (const auto& [code, expected] : {std::pair{"x&&&&&&&&code========TURNIP", RefusedOther}, {"TURNIP", Ok}}) {
         network().requestFormData(network().getAPIUrl("giftpackage"), ov::Form{{"code", code}}.dictionary(),
@@ -242,6 +242,23 @@ TEST_F(SocialRequestsTest, SignInGiftCodeAndReviewBringMail) {
         expectInSyncWithServer();
     }
     EXPECT_EQ(data().getMaxVehicleIndex(), 0) << "the welcome gift holds an egg";
+}
+
+// Only a missing reply stands for the first day of the calendar.
+TEST_F(SocialRequestsTest, TheSignInDayIsTheServersWhenItAnswers) {
+    logIn();
+    harness().holdJava(true);
+    const std::pair<std::string, std::pair<int, bool>> replies[] = {
+        {"", {1, false}},
+        {R"({"code": 100})", {0, false}},
+        {R"({"code": 1, "num": 3, "signed": 1})", {3, true}},
+    };
+    for (const auto& [reply, expected] : replies) {
+        std::optional<std::pair<int, bool>> day;
+        network().getSigning(owner(), [&](int number, bool isSigned) { day.emplace(number, isSigned); });
+        answerLastRequest(reply);
+        EXPECT_EQ(day, expected) << reply;
+    }
 }
 
 TEST_F(SocialRequestsTest, LastWeeksRankingIsHandedOutOnceAndUntilItIsConfirmed) {

@@ -1,3 +1,4 @@
+#include "Base/Device/ResolutionMode.h"
 #include "Base/Util/Time.h"
 #include "support/OnlineTest.h"
 
@@ -20,8 +21,8 @@ protected:
         OnlineTest::TearDown();
     }
 
-    void ask(const std::string& picture, const std::string& fileName) {
-        network().updateSpriteWithUrlImage(sprite, network().getAPIUrl("pictures/" + picture), fileName, true);
+    void ask(const std::string& picture, const std::string& fileName, bool fitToOldSize = true) {
+        network().updateSpriteWithUrlImage(sprite, network().getAPIUrl("pictures/" + picture), fileName, fitToOldSize);
     }
 
     void setAge(const std::string& fileName, std::int64_t seconds) {
@@ -59,6 +60,28 @@ TEST_F(UrlPicturesTest, APictureIsKeptForThreeDaysAndKeepsTheSpritesSize) {
     settle();
     EXPECT_EQ(sprite->getTexture(), placeholder);
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "other.jpg"));
+}
+
+TEST_F(UrlPicturesTest, AFailedDownloadShowsTheDefaultPictureAndAHalfSizeScreenHalvesADownload) {
+    const engine::Size size = sprite->getBoundingBox().size;
+    ask("portrait-fox.png", "photo.jpg");
+    settle();
+    ASSERT_TRUE(showsPortrait());
+    ask("nothing.png", "missing.jpg");
+    settle();
+    EXPECT_EQ(sprite->getTexture(), placeholder) << "the default picture";
+    EXPECT_NEAR(sprite->getBoundingBox().size.width, size.width, 0.01);
+
+    for (const auto& [mode, scale] : {std::pair{ResolutionMode::High, 1.0f}, {ResolutionMode::Low, 0.5f}}) {
+        sprite->setScale(1.0f);
+        setResolutionMode(mode);
+        ask("portrait-fox.png", "unfitted.jpg", false);
+        settle();
+        setResolutionMode(ResolutionMode::High);
+        EXPECT_TRUE(showsPortrait());
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), scale);
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), scale);
+    }
 }
 
 TEST_F(UrlPicturesTest, ALateDownloadLeavesARecycledOrRemovedSpriteAlone) {
