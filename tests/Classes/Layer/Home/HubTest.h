@@ -21,7 +21,9 @@ protected:
     bool listScrolls() {
         list()->scrollToTop();
         const float top = list()->getPositionY();
-        drag({40, 80}, {40, 200});
+        // Down the middle of the list, which is centred in a wider window.
+        const float x = list()->getViewport().midX();
+        drag({x, 80}, {x, 200});
         wait(0.3f);
         return list()->getPositionY() > top;
     }
