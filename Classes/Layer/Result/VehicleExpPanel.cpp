@@ -45,7 +45,8 @@ VehicleExpPanel::VehicleExpPanel(const ov::OVLayer& section, const Layout& layou
     const float startPercent = percentOf(vehicle.expBefore, vehicle.level);
     m_bar->setPercentage(startPercent);
     if (vehicle.expAfter < app::maxVehicleExp(vehicle.level)) {
-        m_bar->runAction(act::progressTo(kFillSeconds, percentOf(vehicle.expAfter, vehicle.level)));
+        m_finalPercent = percentOf(vehicle.expAfter, vehicle.level);
+        m_bar->runAction(act::progressTo(kFillSeconds, m_finalPercent));
         return;
     }
     m_levelUpMark = layout.addSprite("vehicle.levelUp", {.tag = Tag::LevelUp});
@@ -54,10 +55,12 @@ VehicleExpPanel::VehicleExpPanel(const ov::OVLayer& section, const Layout& layou
 }
 
 void VehicleExpPanel::skip() {
-    if (!m_levelUpMark)
-        return;
     m_bar->stopAllActions();
-    levelUpEnd();
+    // Without a level gained there is no mark to light, and the level stays as it was.
+    if (m_levelUpMark)
+        levelUpEnd();
+    else
+        m_bar->setPercentage(m_finalPercent);
 }
 
 void VehicleExpPanel::playLevelUp(const VehicleProgress& vehicle, float startPercent) {

@@ -14,7 +14,7 @@ public:
     VehicleExpPanel(const ov::OVLayer& section, const Layout& layout, const VehicleProgress& vehicle);
     VehicleExpPanel(const VehicleExpPanel&) = delete;
 
-    /// Jumps to the end of a level-up that is still playing.
+    /// Jumps to the end of the fill, and of a level-up, that are still playing.
     void skip();
 
 private:
@@ -27,6 +27,7 @@ private:
     engine::ProgressBar* m_bar;
     engine::Sprite* m_levelUpMark = nullptr;
     int m_newLevel;
+    /// Where the bar ends.
     float m_finalPercent = 100;
 };
 

@@ -121,9 +121,13 @@ TEST_F(StageSceneGameResultLayerTest, VehicleBarEndsWhereTheExperienceDoes) {
         for (const bool skips : {false, true}) {
             SCOPED_TRACE(testing::Message() << vehicle.expAfter << (skips ? " skipped" : ""));
             open({.score = 5, .vehicle = vehicle});
-            if (skips)
+            if (skips) {
+                // A touch ends the fill at once.
                 tap(240, 300);
-            wait(0.55f);
+                step();
+            } else {
+                wait(0.55f);
+            }
             EXPECT_FLOAT_EQ(barPercent(), percent);
             EXPECT_THAT(support::visibleTexts(), testing::Contains(level));
         }
