@@ -90,7 +90,7 @@ TEST_P(GalleryTest, Dialogs) {
         const engine::Texture* photo =
             engine::TextureCache::instance().addImage(fmt::format("loading-photo-{}.png", panel));
         for (int tries = 0; tries < 100; ++tries) {
-            overlay->show("Lacing up the running boots...");
+            overlay->show("正在努力加载～"); // What the fight button shows.
             if (overlay->getChildByTag<engine::Sprite>(2)->getTexture() == photo)
                 break;
             overlay->hide();
