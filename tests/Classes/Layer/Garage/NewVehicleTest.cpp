@@ -1,5 +1,6 @@
 #include "GarageTest.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
+#include "support/SceneQuery.h"
 #include "support/Trees.h"
 
 using testing::ElementsAre;
@@ -49,14 +50,26 @@ TEST_F(NewVehicleTest, TheGemEggReportsEveryFailure) {
 TEST_F(NewVehicleTest, TheEggForEggPointsSellsWhenItIsOffered) {
     support::configure("layer.vehicle.egg.weird.isOffered", "true");
     own({}, {{"i.eggPoint", "2600"}});
+    int exits = 0;
+    setReturnToStart([&] { ++exits; });
     open(Tag::EggTab);
     shot("three-eggs");
+    // Only the eggs for gold and gems can find the garage full; from this one the refusal is unknown.
+    serverHooks().refuseRequests("buy_vehicle", 3);
+    press<VehicleLayer>(Tag::BuyWeirdEgg);
+    agree("2500 egg points");
+    acknowledge("can't be reached");
+    EXPECT_EQ(exits, 1);
+
     press<VehicleLayer>(Tag::BuyWeirdEgg);
     agree("2500 egg points");
     watchBirth();
     expectText(" 100 / 25000");
     press<VehicleLayer>(Tag::BuyWeirdEgg);
+    data().setEggPoint(300);
     acknowledge("more egg points");
+    EXPECT_THAT(support::visibleTexts(), testing::Contains(testing::HasSubstr("  300 / 25000")))
+        << "the counter is brought up to date";
 }
 
 TEST_F(NewVehicleTest, APickBlocksItsTwinUntilItIsReplacedOrReleased) {
