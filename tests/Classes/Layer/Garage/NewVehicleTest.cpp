@@ -174,6 +174,10 @@ TEST_F(NewVehicleTest, ASecondBreedingIsPaidForAgainAndCountsOnAfterARefusal) {
 
     breed();
     EXPECT_TRUE(shows(Tag::HatchPrice));
+    const auto* hatch = find<VehicleLayer>()->getMenu()->getChildByTag<engine::MenuItem>(Tag::Hatch);
+    const auto* picture = dynamic_cast<const engine::Sprite*>(hatch->getNormalImage());
+    EXPECT_EQ(picture->getTexture(), Layout::makeSprite("garage-hurry.png")->getTexture())
+        << "the look of a paid hatch";
     serverHooks().refuseRequests("hatch_breeded", 3);
     press<VehicleLayer>(Tag::Hatch);
     agree("10 gems");
