@@ -128,6 +128,9 @@ TEST_F(NewVehicleTest, ABreedingLocksItsParentsAndDropsTheChoice) {
     pressFor(Tag::RightElement, 2);
     shot("breed");
     press<VehicleLayer>(Tag::BreedForGold);
+    expectText("8000 gold");
+    wait(0.6f);
+    shot("breed-question");
     agree("8000 gold");
     advanceClock(1500);
     wait(1);
