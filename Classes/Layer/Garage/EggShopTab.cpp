@@ -18,6 +18,8 @@ struct EggShopTab::Egg {
     /// Names of texts.
     std::string_view question;
     std::string_view shortage;
+    /// For the second refusal, a full garage; none where the server does not give it.
+    std::string_view full;
     std::string_view animation;
 };
 
@@ -25,13 +27,36 @@ namespace {
 
 using enum GarageTag;
 
-constexpr EggShopTab::Egg kFrontEgg{0,           "egg.front",     FrontEgg,
-                                    BuyFrontEgg, 14000,           CurrencyLayerType::Gold,
-                                    "frontBuy",  "notEnoughGold", "newVehicle.normalEgg"};
-constexpr EggShopTab::Egg kBackEgg{
-    1, "egg.back", BackEgg, BuyBackEgg, 150, CurrencyLayerType::Gem, "backBuy", "notEnoughGems", "newVehicle.goldEgg"};
-constexpr EggShopTab::Egg kWeirdEgg{
-    2, "egg.weird", WeirdEgg, BuyWeirdEgg, 2500, std::nullopt, "weirdBuy", "notEnoughEggPoint", "newVehicle.weirdEgg"};
+constexpr EggShopTab::Egg kFrontEgg{.index = 0,
+                                    .element = "egg.front",
+                                    .pictureTag = FrontEgg,
+                                    .buyTag = BuyFrontEgg,
+                                    .price = 14000,
+                                    .currency = CurrencyLayerType::Gold,
+                                    .question = "frontBuy",
+                                    .shortage = "notEnoughGold",
+                                    .full = "maxVehicleLevel",
+                                    .animation = "newVehicle.normalEgg"};
+constexpr EggShopTab::Egg kBackEgg{.index = 1,
+                                   .element = "egg.back",
+                                   .pictureTag = BackEgg,
+                                   .buyTag = BuyBackEgg,
+                                   .price = 150,
+                                   .currency = CurrencyLayerType::Gem,
+                                   .question = "backBuy",
+                                   .shortage = "notEnoughGems",
+                                   .full = "maxVehicleLevel",
+                                   .animation = "newVehicle.goldEgg"};
+constexpr EggShopTab::Egg kWeirdEgg{.index = 2,
+                                    .element = "egg.weird",
+                                    .pictureTag = WeirdEgg,
+                                    .buyTag = BuyWeirdEgg,
+                                    .price = 2500,
+                                    .currency = std::nullopt,
+                                    .question = "weirdBuy",
+                                    .shortage = "notEnoughEggPoint",
+                                    .full = {},
+                                    .animation = "newVehicle.weirdEgg"};
 
 constexpr float kShelfPlaces = 3;
 constexpr int kEggPointCounterLimit = 25000;
@@ -95,15 +120,18 @@ bool EggShopTab::checkFunds(const Egg& egg) {
         return m_garage.checkFunds(*egg.currency, egg.price);
     if (UserData::sharedUserData()->getEggPoint() >= egg.price)
         return true;
-    showAlert(shopText(egg.shortage));
+    showAlert(shopText(egg.shortage), [this] {
+        m_garage.updateComponents();
+        m_garage.updateCurrencyStatus();
+    });
     return false;
 }
 
 void EggShopTab::buy(const Egg& egg) {
     showSpinner();
     ov::OVNetwork::sharedNetwork()->buyVehicle(egg.index, &m_garage, [this, &egg](ov::ResultCode code, int slot) {
-        // The second refusal means that the garage is full.
-        if (!acceptReply(code, {.refused = shopText(egg.shortage), .refusedOther = shopText("maxVehicleLevel")}))
+        const std::string full = egg.full.empty() ? std::string() : shopText(egg.full);
+        if (!acceptReply(code, {.refused = shopText(egg.shortage), .refusedOther = full}))
             return;
         m_garage.getNewMarks().add(slot);
         m_garage.getAlerts().showAlertForEggHatch(egg.animation, OwnedVehicle(slot));

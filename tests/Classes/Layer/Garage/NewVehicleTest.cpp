@@ -1,5 +1,6 @@
 #include "GarageTest.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
+#include "support/SceneQuery.h"
 #include "support/Trees.h"
 
 using testing::ElementsAre;
@@ -49,14 +50,26 @@ TEST_F(NewVehicleTest, TheGemEggReportsEveryFailure) {
 TEST_F(NewVehicleTest, TheEggForEggPointsSellsWhenItIsOffered) {
     support::configure("layer.vehicle.egg.weird.isOffered", "true");
     own({}, {{"i.eggPoint", "2600"}});
+    int exits = 0;
+    setReturnToStart([&] { ++exits; });
     open(Tag::EggTab);
     shot("three-eggs");
+    // Only the eggs for gold and gems can find the garage full; from this one the refusal is unknown.
+    serverHooks().refuseRequests("buy_vehicle", 3);
+    press<VehicleLayer>(Tag::BuyWeirdEgg);
+    agree("2500 egg points");
+    acknowledge("can't be reached");
+    EXPECT_EQ(exits, 1);
+
     press<VehicleLayer>(Tag::BuyWeirdEgg);
     agree("2500 egg points");
     watchBirth();
     expectText(" 100 / 25000");
     press<VehicleLayer>(Tag::BuyWeirdEgg);
+    data().setEggPoint(300);
     acknowledge("more egg points");
+    EXPECT_THAT(support::visibleTexts(), testing::Contains(testing::HasSubstr("  300 / 25000")))
+        << "the counter is brought up to date";
 }
 
 TEST_F(NewVehicleTest, APickBlocksItsTwinUntilItIsReplacedOrReleased) {
@@ -115,6 +128,9 @@ TEST_F(NewVehicleTest, ABreedingLocksItsParentsAndDropsTheChoice) {
     pressFor(Tag::RightElement, 2);
     shot("breed");
     press<VehicleLayer>(Tag::BreedForGold);
+    expectText("8000 gold");
+    wait(0.6f);
+    shot("breed-question");
     agree("8000 gold");
     advanceClock(1500);
     wait(1);
@@ -161,6 +177,10 @@ TEST_F(NewVehicleTest, ASecondBreedingIsPaidForAgainAndCountsOnAfterARefusal) {
 
     breed();
     EXPECT_TRUE(shows(Tag::HatchPrice));
+    const auto* hatch = find<VehicleLayer>()->getMenu()->getChildByTag<engine::MenuItem>(Tag::Hatch);
+    const auto* picture = dynamic_cast<const engine::Sprite*>(hatch->getNormalImage());
+    EXPECT_EQ(picture->getTexture(), Layout::makeSprite("garage-hurry.png")->getTexture())
+        << "the look of a paid hatch";
     serverHooks().refuseRequests("hatch_breeded", 3);
     press<VehicleLayer>(Tag::Hatch);
     agree("10 gems");

@@ -122,6 +122,9 @@ TEST_F(VehicleGridTest, GivingUpTheRiddenVehicleTakesItFromTheHero) {
     ASSERT_EQ(player->vehicle.goldBonus, 0.5f);
     open();
     press<VehicleLayer>(Tag::GiveUp);
+    expectText("7000 egg points");
+    wait(0.6f);
+    shot("give-up");
     agree("7000 egg points");
     EXPECT_THAT(slotsOf(Tag::Vehicle), ElementsAre(1));
     EXPECT_FALSE(shows(Tag::RidingMark));

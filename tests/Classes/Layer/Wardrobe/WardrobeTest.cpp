@@ -201,6 +201,7 @@ TEST_F(WardrobeTest, OnlyAnOwnedHeroWithAStoryTellsIt) {
     logIn({{"i.character0.level", "5"}, {"i.character1.level", "12"}});
     open<CharacterLayer>();
     EXPECT_THAT(support::visibleTexts(), testing::IsSupersetOf({"Lv. 5", "Lv.12"}));
+    shot("picker");
     EXPECT_EQ(support::findButtons("CharacterLayer", int(CharacterLayer::Tag::Story)).size(), 1u);
     back();
 
