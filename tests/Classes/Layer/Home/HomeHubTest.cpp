@@ -358,6 +358,8 @@ TEST_F(HubTest, OffersNoSkipOfADoneChallengeAndAnnouncesARisenBonus) {
 
     serverHooks().dropRequests("reward_challenge");
     press<Hub>(HomeTag::ChallengeDetails);
+    wait(0.3f);
+    shot("skip");
     press<ChallengeTipLayer>(ChallengeTipLayer::Tag::Skip);
     answer(Button::Yes);
     expectAlert("signed out");
@@ -371,6 +373,7 @@ TEST_F(HubTest, ShowsTodaysNoticeOnceForTenSeconds) {
     const int id = settings.getIntegerForKey("i.noticeId");
     ASSERT_FALSE(text.empty());
     expectText(text);
+    shot("notice");
     wait(9.9f);
     EXPECT_TRUE(isTextVisible(text));
     wait(0.2f);
