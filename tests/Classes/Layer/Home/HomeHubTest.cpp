@@ -321,6 +321,7 @@ TEST_F(HubTest, RecyclesTheRewardedChallengesBelowTheRunningOnes) {
     const int rewarded = challenges.getNRewardedChallenge();
     ASSERT_GT(running, 0);
     ASSERT_GT(rewarded, HomePane::kPoolLimit);
+    const std::size_t nodes = list()->getChildren().size();
 
     visitRows(*list(), running + rewarded, [&](int row) {
         if (const ChallengeEntity* challenge = challenges.getRewardedEntity(row - running)) {
@@ -329,6 +330,8 @@ TEST_F(HubTest, RecyclesTheRewardedChallengesBelowTheRunningOnes) {
             ASSERT_THAT(textsInRow(*list(), row), testing::Contains(testing::StartsWith(description)));
         }
     });
+
+    EXPECT_EQ(list()->getChildren().size(), nodes);
 
     list()->centerRow(running + 2);
     for (const int row : {0, 1}) {
