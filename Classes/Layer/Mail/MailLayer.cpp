@@ -70,9 +70,12 @@ void MailLayer::updateMessages(bool reload) {
     const auto onReply = [this, reload](engine::Array* gifts) {
         if (reload)
             hideSpinner();
-        // A reload that failed leaves the messages that show.
-        if (!gifts)
-            return getChildByTag(Tag::NoMessage)->setVisible(true);
+        // A reload that failed leaves the messages that show, and must not claim that there are none.
+        if (!gifts) {
+            const auto* list = getChildByTag<ScrollList>(Tag::List);
+            getChildByTag(Tag::NoMessage)->setVisible(!list || list->getMenu()->getChildren().empty());
+            return;
+        }
         const std::vector<ov::Record> rows = ov::Record::rowsOf(gifts);
         std::vector<MailMessage> messages(rows.begin(), rows.end());
         if (!std::exchange(m_isLoaded, true))

@@ -69,7 +69,7 @@ TEST_F(MailboxTest, KeepsAGiftThatWasRefusedAndAnEventThatWasOnlyRead) {
     shot("empty");
 }
 
-TEST_F(MailboxTest, KeepsAnyMessageWithinItsRow) {
+TEST_F(MailboxTest, KeepsAnyMessageWithinItsRowAndAfterALostReload) {
     openHub();
     std::string wide;
     for (int count = 0; count < 150; ++count)
@@ -90,6 +90,12 @@ TEST_F(MailboxTest, KeepsAnyMessageWithinItsRow) {
         }
     }
     shot("long");
+
+    serverHooks().dropRequests("get_gifts");
+    press<MailLayer>(MailLayer::Tag::Refresh);
+    settle();
+    EXPECT_FALSE(mailbox->getChildByTag(MailLayer::Tag::NoMessage)->isVisible()) << "a lost reload leaves the mail";
+    EXPECT_EQ(rowCount(), 3u);
 }
 
 TEST_F(MailboxTest, WordsAgesSendersAndReceipts) {
