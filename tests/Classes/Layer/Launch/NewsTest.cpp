@@ -125,10 +125,12 @@ TEST_F(SigningLayerTest, PromisesTheAmountsThatTheServerSends) {
 TEST_F(SigningLayerTest, SendsOnceAndTakesAlreadySignedAsSuccess) {
     logIn();
     serverHooks().refuseRequests("send_signing", 2);
-    SigningLayer::create(1)->show();
+    SigningLayer::create(SigningLayer::kDayCount)->show();
     press<SigningLayer>(SigningLayer::kSignInTag);
     tap(370, 30);
     expectText("签到成功");
+    EXPECT_FALSE(expect<AlertLayer>()->getMessageLabel()->isOverflowing()) << "the longest of the rewards";
+    shot("signed");
     back();
     expectGone<SigningLayer>();
     EXPECT_EQ(serverHooks().requestCount("send_signing"), 1);
