@@ -5,6 +5,7 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Time.h"
 #include "DataManager/UserData.h"
+#include "Layer/Common/AlertLayer.h"
 #include "Layer/Common/Fitting.h"
 #include "Layer/Common/NewMail.h"
 #include "Layer/Common/OutsideText.h"
@@ -154,7 +155,8 @@ void MailLayer::take(const MailMessage& gift) {
         if (!acceptReply(code, {.refused = ov::text("lang.MailLayer.onMenuItemTouch.receiveFail")}))
             return;
         updateMessagesWithoutReload();
-        showAlert(MailMessage::receiptText(type, amount));
+        AlertLayer::create(AlertType::Ok, MailMessage::receiptText(type, amount), MailMessage::receiptSection(type))
+            ->show();
     });
 }
 

@@ -112,6 +112,14 @@ TEST_F(MailboxTest, WordsAgesSendersAndReceipts) {
     EXPECT_EQ(message(R"({"type": 42})").pictureType(), GiftType::Event);
     EXPECT_EQ(MailMessage::receiptText(GiftType{107}, 1), "恭喜您成功领取7天签到奖励。");
     EXPECT_EQ(MailMessage::receiptText(GiftType::FirstEntry, 1), "恭喜您成功领取首次进入游戏奖励。");
+    // Beside a text in Chinese, a picture says it in English.
+    for (const auto& [type, section] : {std::pair{GiftType{107}, "mailTakenSignIn"},
+                                        {GiftType::FirstEntry, "mailTakenWelcome"},
+                                        {GiftType{121}, ""},
+                                        {GiftType::Gem, ""}}) {
+        EXPECT_EQ(MailMessage::receiptSection(type), section);
+        EXPECT_TRUE(*section == 0 || ov::config().hasKey("layer.%s.background.image", section));
+    }
 }
 
 class InvitationTest : public HubTest {
