@@ -11,6 +11,7 @@
 #include "Layer/Notice/NoticeLayer.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "Scene/Start/StartScene.h"
+#include "engine/render/TextureCache.h"
 #include "support/Trees.h"
 
 namespace {
@@ -141,6 +142,25 @@ TEST_F(HubTest, FlipsTheCardOpenOverToAnotherFriendAndShut) {
     // The own row is touched while the panel is still turning back.
     press<Hub>(HomeTag::Card);
     EXPECT_FALSE(touch(HomeTag::FriendRow, 2));
+}
+
+TEST_F(HubTest, ShowsAFriendWithoutARunAsTheFirstHeroineWithoutARide) {
+    Hub* hub = openHub();
+    const auto newcomer = support::treeOf(R"({"account_id": "77", "name": "Newcomer"})");
+    hub->updateFlipNode(newcomer.get());
+    wait(0.35f);
+    EXPECT_TRUE(isTextVisible("Newcomer"));
+    EXPECT_TRUE(isTextVisible("00000"));
+    const auto shows = [](const std::string& picture) {
+        const engine::Texture* texture = engine::TextureCache::instance().addImage(picture);
+        return std::ranges::any_of(support::visibleNodes(), [&](engine::Node* node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            return sprite && sprite->getTexture() == texture;
+        });
+    };
+    EXPECT_TRUE(shows(hub->formatted("userPanel.background.formatter", 0, 1)));
+    for (int vehicle = 0; vehicle < ov::config().countForKey("vehicle"); ++vehicle)
+        ASSERT_FALSE(shows(hub->formatted("userPanel.pet.formatter", vehicle))) << vehicle;
 }
 
 TEST_F(HubTest, GivesTheSendButtonBackOnlyAfterARefusal) {
