@@ -410,6 +410,12 @@ TEST_F(HubTest, ShowsTodaysNoticeOnceForTenSeconds) {
     EXPECT_EQ(offer(id, settings.getStringForKey("s.noticeTime")), "");
     EXPECT_EQ(offer(id + 1, "2001-01-01"), "");
     EXPECT_EQ(offer(id + 1, settings.getStringForKey("s.noticeTime")), "Hi");
+
+    // Leaving the hub while it shows keeps the notice for the next visit.
+    expectText("Hi");
+    press<Hub>(HomeTag::Shop);
+    wait(11);
+    EXPECT_EQ(notice::waitingText(), "Hi");
 }
 
 TEST_F(HubTest, TheTickerRunsAWaitingNoticeAcrossOnce) {
