@@ -5,6 +5,7 @@
 #include "DataManager/ChallengeManager.h"
 #include "DataManager/RankingManager.h"
 #include "Layer/Challenge/ChallengeTipLayer.h"
+#include "Layer/Common/ProfilePhoto.h"
 #include "Layer/Home/RankingRow.h"
 #include "Layer/Home/Tab0RowEntry.h"
 #include "Layer/Notice/Notice.h"
@@ -308,6 +309,28 @@ TEST_F(HubTest, LocksTheTabsWhileOneLoadsAndDropsARankingThatComesAfterAChange) 
     settle();
     EXPECT_TRUE(canPress(HomeTag::ChallengeDetails));
     EXPECT_FALSE(isTextVisible("No. "));
+}
+
+TEST_F(HubTest, ShowsAFourFigureRankBesideThePhoto) {
+    serverHooks().addPlayers(1200);
+    openHub();
+    press<Hub>(HomeTag::WorldTab);
+    expectText("No. 1213");
+    const ScrollList& rows = *list();
+    const engine::Node* mark = nullptr;
+    const engine::Node* photo = nullptr;
+    for (const engine::Node* node : rows.getChildren()) {
+        if (std::abs(node->getPositionY() - rows.anchorOf(30).y) > 20)
+            continue;
+        if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == "1213")
+            mark = node;
+        if (const auto* picture = dynamic_cast<const ProfilePhoto*>(node))
+            photo = picture->getSprite();
+    }
+    ASSERT_TRUE(mark && photo);
+    const float markRight = rows.convertToWorldSpace({mark->getBoundingBox().maxX(), 0}).x;
+    EXPECT_LT(markRight, photo->getParent()->convertToWorldSpace(photo->getBoundingBox().origin).x);
+    shot("low-rank");
 }
 
 TEST_F(HubTest, RefreshesTheRankingThatShowsAndSurvivesAClosedOne) {
