@@ -33,10 +33,14 @@ bool adjustStringInLabel(engine::Label* label, float maxWidth) {
 
 void setOneLine(engine::Label* label, std::string_view text, float maxWidth) {
     constexpr std::size_t kMostBytes = 256;
-    std::string line(text.substr(0, kMostBytes));
+    // Even a cut that only spares the label a huge texture must not fall inside a UTF-8 character.
+    std::size_t kept = std::min(text.size(), kMostBytes);
+    while (kept < text.size() && kept > 0 && (text[kept] & 0xC0) == 0x80)
+        --kept;
+    std::string line(text.substr(0, kept));
     std::ranges::replace_if(
         line, [](unsigned char byte) { return byte < ' '; }, ' ');
-    label->setString(line);
+    label->setString(kept < text.size() ? line + "…" : line);
     while (!line.empty() && label->getContentSize().width > maxWidth) {
         // A guess from the excess width saves most of the steps; the cut must not fall inside a UTF-8 character.
         const float share = std::max(maxWidth, 0.f) / label->getContentSize().width;

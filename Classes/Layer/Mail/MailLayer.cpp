@@ -5,6 +5,7 @@
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Time.h"
 #include "DataManager/UserData.h"
+#include "Layer/Common/AlertLayer.h"
 #include "Layer/Common/Fitting.h"
 #include "Layer/Common/NewMail.h"
 #include "Layer/Common/OutsideText.h"
@@ -70,9 +71,12 @@ void MailLayer::updateMessages(bool reload) {
     const auto onReply = [this, reload](engine::Array* gifts) {
         if (reload)
             hideSpinner();
-        // A reload that failed leaves the messages that show.
-        if (!gifts)
-            return getChildByTag(Tag::NoMessage)->setVisible(true);
+        // A reload that failed leaves the messages that show, and must not claim that there are none.
+        if (!gifts) {
+            const auto* list = getChildByTag<ScrollList>(Tag::List);
+            getChildByTag(Tag::NoMessage)->setVisible(!list || list->getMenu()->getChildren().empty());
+            return;
+        }
         const std::vector<ov::Record> rows = ov::Record::rowsOf(gifts);
         std::vector<MailMessage> messages(rows.begin(), rows.end());
         if (!std::exchange(m_isLoaded, true))
@@ -151,7 +155,8 @@ void MailLayer::take(const MailMessage& gift) {
         if (!acceptReply(code, {.refused = ov::text("lang.MailLayer.onMenuItemTouch.receiveFail")}))
             return;
         updateMessagesWithoutReload();
-        showAlert(MailMessage::receiptText(type, amount));
+        AlertLayer::create(AlertType::Ok, MailMessage::receiptText(type, amount), MailMessage::receiptSection(type))
+            ->show();
     });
 }
 

@@ -33,6 +33,11 @@ std::string giftName(GiftType type) {
     return ov::text(ov::KeyPath("lang.giftType[%d]", isPlainGift(type) ? type : GiftType::Event));
 }
 
+/// 0 for the welcome gift, and 1 to 20 for those of the sign-in.
+int signInDayOf(GiftType type) {
+    return static_cast<int>(type) - static_cast<int>(GiftType::FirstEntry);
+}
+
 } // namespace
 
 bool MailMessage::isFromOperator() const {
@@ -65,10 +70,17 @@ GiftType MailMessage::pictureType() const {
 }
 
 std::string MailMessage::receiptText(GiftType type, int amount) {
-    const int day = static_cast<int>(type) - static_cast<int>(GiftType::FirstEntry);
+    const int day = signInDayOf(type);
     if (day == 0)
         return "恭喜您成功领取首次进入游戏奖励。";
     if (day > 0 && day <= kSignInDays)
         return fmt::format("恭喜您成功领取{}天签到奖励。", day);
     return ov::text("lang.MailLayer.onMenuItemTouch.receiveSuccess", amount, giftName(type));
+}
+
+std::string_view MailMessage::receiptSection(GiftType type) {
+    const int day = signInDayOf(type);
+    if (day == 0)
+        return "mailTakenWelcome";
+    return day > 0 && day <= kSignInDays ? "mailTakenSignIn" : "";
 }

@@ -23,6 +23,8 @@ public:
 
     /// What the player is told after taking a gift.
     static std::string receiptText(GiftType type, int amount);
+    /// The alert's section for that text where its picture must say it in English; empty for the usual alert.
+    static std::string_view receiptSection(GiftType type);
 
 private:
     std::string senderName() const;

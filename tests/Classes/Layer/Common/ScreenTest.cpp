@@ -1,11 +1,14 @@
 #include "FriendsDialog.h"
 
+#include "Base/App/LabelEffects.h"
 #include "Base/Core/Requester.h"
 #include "Base/Network/OVNetwork.h"
 #include "Base/Util/Files.h"
 #include "DataManager/UserData.h"
 #include "Layer/Common/AlertLayer.h"
 #include "Layer/Common/NewMail.h"
+#include "Layer/Common/OutsideText.h"
+#include "engine/core/Diagnostics.h"
 #include "engine/files/Files.h"
 #include "support/GameTest.h"
 
@@ -154,6 +157,26 @@ TEST_F(NewMailTest, CountsWhatArrivedAfterTheMailboxWasOpened) {
         EXPECT_EQ(countNewMail(gifts), count) << openedAt;
     }
     EXPECT_EQ(countNewMail(nullptr), 0);
+}
+
+using OutsideTextTest = GameTest;
+
+TEST_F(OutsideTextTest, KeepsANameToOneLineOfWholeCharacters) {
+    auto* label = ov::OVLabelTTF::create("", ov::boldFont(), 12);
+    const auto shown = [label] { return label->getString().substr(0, label->getString().find_last_not_of(' ') + 1); };
+    // The cut that keeps a label's picture small falls inside the three bytes of the first "公".
+    const std::string name = std::string(255, 'i') + "公主\n%s%n";
+    app::func::setOneLine(label, name, 1e6f);
+    EXPECT_EQ(shown(), std::string(255, 'i') + "…");
+    app::func::setOneLine(label, name, 60);
+    EXPECT_LE(label->getContentSize().width, 60);
+    EXPECT_TRUE(shown().ends_with("i…"));
+    app::func::setOneLine(label, "公主\n%s%n", 1000);
+    EXPECT_EQ(shown(), "公主 %s%n");
+
+    EXPECT_EQ(shortName("公主\t%s"), "公主 %s");
+    EXPECT_EQ(shortName(std::string(30, 'W')), std::string(24, 'W') + "…");
+    EXPECT_TRUE(engine::diagnostics::misses().empty());
 }
 
 } // namespace

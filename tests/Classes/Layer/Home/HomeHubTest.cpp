@@ -5,12 +5,14 @@
 #include "DataManager/ChallengeManager.h"
 #include "DataManager/RankingManager.h"
 #include "Layer/Challenge/ChallengeTipLayer.h"
+#include "Layer/Common/ProfilePhoto.h"
 #include "Layer/Home/RankingRow.h"
 #include "Layer/Home/Tab0RowEntry.h"
 #include "Layer/Notice/Notice.h"
 #include "Layer/Notice/NoticeLayer.h"
 #include "Layer/Shop/StageSceneBuyAlertLayer.h"
 #include "Scene/Start/StartScene.h"
+#include "engine/render/TextureCache.h"
 #include "support/Trees.h"
 
 namespace {
@@ -141,6 +143,25 @@ TEST_F(HubTest, FlipsTheCardOpenOverToAnotherFriendAndShut) {
     // The own row is touched while the panel is still turning back.
     press<Hub>(HomeTag::Card);
     EXPECT_FALSE(touch(HomeTag::FriendRow, 2));
+}
+
+TEST_F(HubTest, ShowsAFriendWithoutARunAsTheFirstHeroineWithoutARide) {
+    Hub* hub = openHub();
+    const auto newcomer = support::treeOf(R"({"account_id": "77", "name": "Newcomer"})");
+    hub->updateFlipNode(newcomer.get());
+    wait(0.35f);
+    EXPECT_TRUE(isTextVisible("Newcomer"));
+    EXPECT_TRUE(isTextVisible("00000"));
+    const auto shows = [](const std::string& picture) {
+        const engine::Texture* texture = engine::TextureCache::instance().addImage(picture);
+        return std::ranges::any_of(support::visibleNodes(), [&](engine::Node* node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            return sprite && sprite->getTexture() == texture;
+        });
+    };
+    EXPECT_TRUE(shows(hub->formatted("userPanel.background.formatter", 0, 1)));
+    for (int vehicle = 0; vehicle < ov::config().countForKey("vehicle"); ++vehicle)
+        ASSERT_FALSE(shows(hub->formatted("userPanel.pet.formatter", vehicle))) << vehicle;
 }
 
 TEST_F(HubTest, GivesTheSendButtonBackOnlyAfterARefusal) {
@@ -290,6 +311,28 @@ TEST_F(HubTest, LocksTheTabsWhileOneLoadsAndDropsARankingThatComesAfterAChange) 
     EXPECT_FALSE(isTextVisible("No. "));
 }
 
+TEST_F(HubTest, ShowsAFourFigureRankBesideThePhoto) {
+    serverHooks().addPlayers(1200);
+    openHub();
+    press<Hub>(HomeTag::WorldTab);
+    expectText("No. 1213");
+    const ScrollList& rows = *list();
+    const engine::Node* mark = nullptr;
+    const engine::Node* photo = nullptr;
+    for (const engine::Node* node : rows.getChildren()) {
+        if (std::abs(node->getPositionY() - rows.anchorOf(30).y) > 20)
+            continue;
+        if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == "1213")
+            mark = node;
+        if (const auto* picture = dynamic_cast<const ProfilePhoto*>(node))
+            photo = picture->getSprite();
+    }
+    ASSERT_TRUE(mark && photo);
+    const float markRight = rows.convertToWorldSpace({mark->getBoundingBox().maxX(), 0}).x;
+    EXPECT_LT(markRight, photo->getParent()->convertToWorldSpace(photo->getBoundingBox().origin).x);
+    shot("low-rank");
+}
+
 TEST_F(HubTest, RefreshesTheRankingThatShowsAndSurvivesAClosedOne) {
     openHub();
     serverHooks().refuseRequests("get_global_best_score", 2);
@@ -321,6 +364,7 @@ TEST_F(HubTest, RecyclesTheRewardedChallengesBelowTheRunningOnes) {
     const int rewarded = challenges.getNRewardedChallenge();
     ASSERT_GT(running, 0);
     ASSERT_GT(rewarded, HomePane::kPoolLimit);
+    const std::size_t nodes = list()->getChildren().size();
 
     visitRows(*list(), running + rewarded, [&](int row) {
         if (const ChallengeEntity* challenge = challenges.getRewardedEntity(row - running)) {
@@ -329,6 +373,8 @@ TEST_F(HubTest, RecyclesTheRewardedChallengesBelowTheRunningOnes) {
             ASSERT_THAT(textsInRow(*list(), row), testing::Contains(testing::StartsWith(description)));
         }
     });
+
+    EXPECT_EQ(list()->getChildren().size(), nodes);
 
     list()->centerRow(running + 2);
     for (const int row : {0, 1}) {
@@ -358,6 +404,8 @@ TEST_F(HubTest, OffersNoSkipOfADoneChallengeAndAnnouncesARisenBonus) {
 
     serverHooks().dropRequests("reward_challenge");
     press<Hub>(HomeTag::ChallengeDetails);
+    wait(0.3f);
+    shot("skip");
     press<ChallengeTipLayer>(ChallengeTipLayer::Tag::Skip);
     answer(Button::Yes);
     expectAlert("signed out");
@@ -371,6 +419,7 @@ TEST_F(HubTest, ShowsTodaysNoticeOnceForTenSeconds) {
     const int id = settings.getIntegerForKey("i.noticeId");
     ASSERT_FALSE(text.empty());
     expectText(text);
+    shot("notice");
     wait(9.9f);
     EXPECT_TRUE(isTextVisible(text));
     wait(0.2f);
@@ -384,6 +433,12 @@ TEST_F(HubTest, ShowsTodaysNoticeOnceForTenSeconds) {
     EXPECT_EQ(offer(id, settings.getStringForKey("s.noticeTime")), "");
     EXPECT_EQ(offer(id + 1, "2001-01-01"), "");
     EXPECT_EQ(offer(id + 1, settings.getStringForKey("s.noticeTime")), "Hi");
+
+    // Leaving the hub while it shows keeps the notice for the next visit.
+    expectText("Hi");
+    press<Hub>(HomeTag::Shop);
+    wait(11);
+    EXPECT_EQ(notice::waitingText(), "Hi");
 }
 
 TEST_F(HubTest, TheTickerRunsAWaitingNoticeAcrossOnce) {

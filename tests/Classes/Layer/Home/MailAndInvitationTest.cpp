@@ -69,6 +69,35 @@ TEST_F(MailboxTest, KeepsAGiftThatWasRefusedAndAnEventThatWasOnlyRead) {
     shot("empty");
 }
 
+TEST_F(MailboxTest, KeepsAnyMessageWithinItsRowAndAfterALostReload) {
+    openHub();
+    std::string wide;
+    for (int count = 0; count < 150; ++count)
+        wide += "公";
+    for (const std::string& message : {"%s%n%d " + std::string(400, 'W'), std::string("一\n二\n三\n四\n五\n六"), wide})
+        serverHooks().sendMail(accountId(), int(GiftType::Gold), 5, message);
+    find<Hub>()->updateMailMessageNumber(true);
+    settle();
+    press<Hub>(HomeTag::Mail);
+    settle();
+    expectText("%s%n%d WWW");
+    const MailLayer* mailbox = find<MailLayer>();
+    const float boxHeight = mailbox->getSizeForKey("message.content.size").height;
+    for (engine::Node* node : mailbox->getChildByTag<ScrollList>(MailLayer::Tag::List)->getChildren()) {
+        if (const auto* label = dynamic_cast<engine::Label*>(node)) {
+            EXPECT_LE(label->getBoundingBox().size.height, boxHeight) << label->getString();
+            EXPECT_FALSE(label->isOverflowing()) << label->getString();
+        }
+    }
+    shot("long");
+
+    serverHooks().dropRequests("get_gifts");
+    press<MailLayer>(MailLayer::Tag::Refresh);
+    settle();
+    EXPECT_FALSE(mailbox->getChildByTag(MailLayer::Tag::NoMessage)->isVisible()) << "a lost reload leaves the mail";
+    EXPECT_EQ(rowCount(), 3u);
+}
+
 TEST_F(MailboxTest, WordsAgesSendersAndReceipts) {
     const auto message = [](const std::string& json) { return MailMessage(support::treeOf(json).get()); };
     const std::pair<int, const char*> ages[] = {{-9, "Just now"},     {300, "Just now"},   {301, "5 min ago"},
@@ -83,6 +112,14 @@ TEST_F(MailboxTest, WordsAgesSendersAndReceipts) {
     EXPECT_EQ(message(R"({"type": 42})").pictureType(), GiftType::Event);
     EXPECT_EQ(MailMessage::receiptText(GiftType{107}, 1), "恭喜您成功领取7天签到奖励。");
     EXPECT_EQ(MailMessage::receiptText(GiftType::FirstEntry, 1), "恭喜您成功领取首次进入游戏奖励。");
+    // Beside a text in Chinese, a picture says it in English.
+    for (const auto& [type, section] : {std::pair{GiftType{107}, "mailTakenSignIn"},
+                                        {GiftType::FirstEntry, "mailTakenWelcome"},
+                                        {GiftType{121}, ""},
+                                        {GiftType::Gem, ""}}) {
+        EXPECT_EQ(MailMessage::receiptSection(type), section);
+        EXPECT_TRUE(*section == 0 || ov::config().hasKey("layer.%s.background.image", section));
+    }
 }
 
 class InvitationTest : public HubTest {
@@ -154,6 +191,26 @@ TEST_F(InvitationTest, KeepsMarksAndGapsWithTheirFriendsWhileScrolling) {
             testing::AllOf(testing::SizeIs(97), testing::Each(testing::Not(testing::AnyOf("Friend 2", "Friend 61")))));
     EXPECT_EQ(warningOpacity(), 0);
 }
+
+class InvitationListTest : public InvitationTest, public testing::WithParamInterface<int> {};
+
+TEST_P(InvitationListTest, ShowsEachFriendOnceFromAPoolThatDoesNotGrow) {
+    const int count = GetParam();
+    serverHooks().setInvitees(friends(count));
+    openHub();
+    ScrollList* page = openPage();
+    const std::size_t nodes = page->getChildren().size();
+    std::vector<std::string> everyone;
+    for (int number = 1; number <= count; ++number)
+        everyone.push_back(fmt::format("Friend {}", number));
+    // Down to the end, and back up by a jump to the top.
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(namesOnOffer(*page, count), everyone);
+    EXPECT_EQ(page->getMenu()->getChildren().size(), std::min(count, 40) + 0u);
+    EXPECT_EQ(page->getChildren().size(), nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InvitationListTest, testing::Values(1, 41, 500));
 
 TEST_F(InvitationTest, ShowsAnEmptyListThatCanBeDraggedAndLeft) {
     serverHooks().setInvitees({});

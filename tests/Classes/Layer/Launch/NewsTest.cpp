@@ -125,10 +125,12 @@ TEST_F(SigningLayerTest, PromisesTheAmountsThatTheServerSends) {
 TEST_F(SigningLayerTest, SendsOnceAndTakesAlreadySignedAsSuccess) {
     logIn();
     serverHooks().refuseRequests("send_signing", 2);
-    SigningLayer::create(1)->show();
+    SigningLayer::create(SigningLayer::kDayCount)->show();
     press<SigningLayer>(SigningLayer::kSignInTag);
     tap(370, 30);
     expectText("签到成功");
+    EXPECT_FALSE(expect<AlertLayer>()->getMessageLabel()->isOverflowing()) << "the longest of the rewards";
+    shot("signed");
     back();
     expectGone<SigningLayer>();
     EXPECT_EQ(serverHooks().requestCount("send_signing"), 1);
@@ -218,5 +220,70 @@ TEST_F(LastrankLayerTest, ABragStaysWithItsFriendWhileRowsAreRecycled) {
     EXPECT_THAT(braggable(), testing::ElementsAre(1002, 1005, 1006, 1007));
     EXPECT_EQ(list()->getChildren().size(), nodes);
 }
+
+struct ListCase {
+    int rowCount;
+    int ownRow;
+};
+
+class LastrankListTest : public LastrankLayerTest, public testing::WithParamInterface<ListCase> {
+protected:
+    /// The texts of the list that lie in a row's band, and to whom its buttons there brag.
+    static std::vector<std::string> textsInRow(const ScrollList& list, int row) {
+        std::vector<std::string> texts;
+        const auto isInRow = [&](const engine::Node* node) {
+            return node->isVisible() && std::abs(node->getPositionY() - list.anchorOf(row).y) < 20;
+        };
+        for (engine::Node* node : list.getChildren()) {
+            if (!isInRow(node))
+                continue;
+            if (const auto* label = dynamic_cast<engine::Label*>(node))
+                texts.push_back(label->getString().substr(0, label->getString().find_last_not_of(' ') + 1));
+            else if (const auto* number = dynamic_cast<engine::BitmapLabel*>(node))
+                texts.push_back(number->getString());
+        }
+        for (engine::Node* button : list.getMenu()->getChildren())
+            if (const ov::Record carried = button->getUserObject<engine::Dictionary>(); carried && isInRow(button))
+                texts.push_back("to " + carried.text("account_id"));
+        return texts;
+    }
+};
+
+TEST_P(LastrankListTest, ShowsEachRowItsOwnFriendFromAPoolThatDoesNotGrow) {
+    const auto [rowCount, ownRow] = GetParam();
+    open(rowCount, ownRow, 0);
+    ScrollList& rows = *list();
+    const std::size_t nodes = rows.getChildren().size();
+    EXPECT_LE(nodes, 6 * 41u + 1) << "six nodes an entry, and the menu";
+
+    const auto expectRow = [&, ownRow = ownRow, rowCount = rowCount](int row) {
+        const bool isOwn = row == ownRow;
+        const std::string id = isOwn ? accountId() : std::to_string(1002 + row);
+        const testing::Matcher<std::string> name =
+            row == 3 ? testing::Matcher<std::string>(testing::StartsWith("%s%n 公主 of"))
+                     : testing::Matcher<std::string>(fmt::format("Friend {}.", row));
+        std::vector<testing::Matcher<std::string>> texts{isOwn ? "-" : std::to_string(row + 1), name,
+                                                         isOwn ? "0" : std::to_string((rowCount - row) * 1000)};
+        if (isOwn || row != 2)
+            texts.emplace_back("to " + id);
+        ASSERT_THAT(textsInRow(rows, row), testing::UnorderedElementsAreArray(texts)) << "row " << row;
+    };
+    if (ownRow >= 0)
+        expectRow(ownRow);
+    for (int step = 0; step < 2 * rowCount; ++step) {
+        const int row = step < rowCount ? step : 2 * rowCount - 1 - step;
+        rows.centerRow(row);
+        expectRow(row);
+    }
+    EXPECT_EQ(rows.getChildren().size(), nodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LastrankListTest,
+                         testing::Values(ListCase{0, -1}, ListCase{1, 0}, ListCase{41, 0}, ListCase{41, 20},
+                                         ListCase{41, 40}, ListCase{500, 0}, ListCase{500, 250}, ListCase{500, 499}),
+                         [](const auto& run) {
+                             return fmt::format("{}Own{}", run.param.rowCount,
+                                                run.param.ownRow < 0 ? "None" : std::to_string(run.param.ownRow));
+                         });
 
 } // namespace
