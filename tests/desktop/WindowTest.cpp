@@ -102,6 +102,9 @@ void play(const VirtualDisplay& display, const Probe& probe, int hertz) {
     // There is no window manager to minimise the window.
     postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     ASSERT_TRUE(eventually([&] { return probe.rightFingers == 0; }));
+    const int framesOnLeaving = probe.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(probe.frames, framesOnLeaving) << "the game went on in the background";
     display.perform({"keyup", "Right"});
     postWindowEvent(SDL_WINDOWEVENT_RESTORED);
 
