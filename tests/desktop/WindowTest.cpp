@@ -87,6 +87,12 @@ void expectPacedAt(int hertz, const Probe& probe) {
     EXPECT_LE(probe.frames - before, std::chrono::duration<float>(kSample).count() * float(hertz) * kSlack + 1);
 }
 
+bool standsStill(const Probe& probe) {
+    const int before = probe.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return probe.frames == before;
+}
+
 /// What a player does, from outside the frame loop's thread.
 void play(const VirtualDisplay& display, const Probe& probe, int hertz) {
     ASSERT_TRUE(eventually([&] { return display.shows(kPicture, kButtonPlace); }));
@@ -107,6 +113,11 @@ void play(const VirtualDisplay& display, const Probe& probe, int hertz) {
     EXPECT_EQ(probe.frames, framesOnLeaving) << "the game went on in the background";
     display.perform({"keyup", "Right"});
     postWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(eventually([&] { return !standsStill(probe); }));
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(eventually([&] { return standsStill(probe); }));
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(eventually([&] { return !standsStill(probe); }));
 
     // Twice as wide as the game: bars of 240 pixels stand beside the half-size picture.
     display.perform({"search", "--name", "Quenfall", "windowsize", "--sync", "960", "320"});
