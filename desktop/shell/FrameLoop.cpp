@@ -34,6 +34,9 @@ void FrameLoop::run() {
 void FrameLoop::playFrame() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
+    // A game that has just gone to the background or been closed plays no further frame.
+    if (m_inBackground || m_closed)
+        return;
 
     const Clock::time_point start = Clock::now();
     host::tick(std::min<Seconds>(start - m_lastFrame, kLongestStep).count());

@@ -37,7 +37,10 @@ public:
         setContentSize({}); // Or the keys would take the whole window for a text field, and avoid it.
         setTouchEnabled(true);
         setKeypadEnabled(true);
+        scheduleUpdate();
     }
+
+    void update(float) override { ++frames; }
 
     bool onTouchBegan(const engine::Touch& touch) override { return ++fingersOn(touch); }
     void onTouchEnded(const engine::Touch& touch) override { --fingersOn(touch); }
@@ -58,6 +61,7 @@ public:
     std::atomic<int> rightFingers = 0;
     std::atomic<int> backKeys = 0;
     std::atomic<bool> confirmed = false;
+    std::atomic<int> frames = 0;
     std::string typed;
 
 private:
@@ -74,9 +78,25 @@ void postWindowEvent(SDL_WindowEventID what) {
     post({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
 }
 
+/// The virtual display's swap does not wait, so only the loop's own pacing keeps the game from spinning a core.
+void expectPacedAt(int hertz, const Probe& probe) {
+    constexpr auto kSample = std::chrono::milliseconds(500);
+    constexpr float kSlack = 1.25f;
+    const int before = probe.frames;
+    std::this_thread::sleep_for(kSample);
+    EXPECT_LE(probe.frames - before, std::chrono::duration<float>(kSample).count() * float(hertz) * kSlack + 1);
+}
+
+bool standsStill(const Probe& probe) {
+    const int before = probe.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return probe.frames == before;
+}
+
 /// What a player does, from outside the frame loop's thread.
-void play(const VirtualDisplay& display, const Probe& probe) {
+void play(const VirtualDisplay& display, const Probe& probe, int hertz) {
     ASSERT_TRUE(eventually([&] { return display.shows(kPicture, kButtonPlace); }));
+    expectPacedAt(hertz, probe);
     ASSERT_TRUE(display.perform({"search", "--name", "Quenfall", "windowfocus", "--sync"}));
 
     display.perform({"keydown", "z", "keydown", "Right"});
@@ -88,8 +108,16 @@ void play(const VirtualDisplay& display, const Probe& probe) {
     // There is no window manager to minimise the window.
     postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     ASSERT_TRUE(eventually([&] { return probe.rightFingers == 0; }));
+    const int framesOnLeaving = probe.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(probe.frames, framesOnLeaving) << "the game went on in the background";
     display.perform({"keyup", "Right"});
     postWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(eventually([&] { return !standsStill(probe); }));
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(eventually([&] { return standsStill(probe); }));
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(eventually([&] { return !standsStill(probe); }));
 
     // Twice as wide as the game: bars of 240 pixels stand beside the half-size picture.
     display.perform({"search", "--name", "Quenfall", "windowsize", "--sync", "960", "320"});
@@ -125,7 +153,7 @@ TEST(WindowTest, MouseKeysAndResizingReachTheGameAndChangeThePicture) {
     engine::Director::instance().replaceScene(scene);
 
     std::thread player([&] {
-        play(display, *probe);
+        play(display, *probe, window->getRefreshRateHertz());
         post({.type = SDL_QUIT});
     });
     desktop::FrameLoop(*window, *phone).run();

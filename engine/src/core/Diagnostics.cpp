@@ -34,8 +34,9 @@ bool verify(bool condition, std::string_view message, std::source_location where
     if (!condition) {
         const auto line =
             fmt::format("{} ({}:{}, {})", message, where.file_name(), where.line(), where.function_name());
-        recordOnce(records().assertions, line);
-        logLine(LogLevel::Error, "assertion", line);
+        // One that fails in every frame would otherwise bury the rest of the log.
+        if (recordOnce(records().assertions, line))
+            logLine(LogLevel::Error, "assertion", line);
     }
     return condition;
 }

@@ -2,6 +2,7 @@
 
 #include "StageTest.h"
 #include "engine/actions/Follow.h"
+#include "engine/render/ProgressBar.h"
 
 using namespace engine;
 using ActionsTest = StageTest;
@@ -134,4 +135,46 @@ TEST_F(ActionsTest, FollowKeepsUpInTheSameFrameAndWithinTheWorld) {
     hero->removeFromParent();
     wait(kFrame);
     EXPECT_EQ(world->getRunningActionCount(), 0);
+}
+
+TEST_F(ActionsTest, AnimationsShowEachFrameInTurnAndMayGiveTheEarlierOneBack) {
+    const auto frame = [] { return makeRef<SpriteFrame>(nullptr, Rect(0, 0, 10, 10)); };
+    const Ref<SpriteFrame> before = frame(), first = frame(), second = frame(), third = frame();
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        auto* sprite = Sprite::createWithSpriteFrame(before);
+        scene->addChild(sprite);
+        const Ref<Action> animation = act::animate({first, nullptr, second, third}, 0.1f, restore)->setTag(4);
+        EXPECT_FLOAT_EQ(animation->getDuration(), 0.3f);
+        EXPECT_EQ(sprite->runAction(animation->clone())->getTag(), 4);
+        std::vector<SpriteFrame*> shown;
+        for (int frames = 0; frames < 30; ++frames) {
+            if (shown.empty() || shown.back() != sprite->getSpriteFrame())
+                shown.push_back(sprite->getSpriteFrame());
+            host::tick(kFrame);
+        }
+        std::vector<SpriteFrame*> expected{before, first, second, third};
+        if (restore)
+            expected.push_back(before);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(sprite->getRunningActionCount(), 0);
+    }
+}
+
+TEST_F(ActionsTest, ProgressActionsFillABarAndLeaveOtherNodesAlone) {
+    auto* bar = ProgressBar::create(Sprite::create());
+    scene->addChild(bar);
+    bar->setPercentage(10);
+    bar->runAction(act::sequence({act::progressTo(1, 50), act::progressFromTo(1, 100, 0)}));
+    wait(0.5f);
+    EXPECT_NEAR(bar->getPercentage(), 30, 0.01);
+    wait(1);
+    EXPECT_NEAR(bar->getPercentage(), 50, 0.01);
+    wait(0.6f);
+    EXPECT_EQ(bar->getPercentage(), 0);
+
+    add()->runAction(act::progressTo(0.1f, 50));
+    wait(0.2f);
+    EXPECT_THAT(diagnostics::failedAssertions(), testing::Contains(testing::HasSubstr("ProgressBar")));
+    diagnostics::clear();
 }

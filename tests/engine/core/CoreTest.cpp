@@ -95,13 +95,14 @@ TEST(NotificationCenter, SkipsObserversThatLeftOrDied) {
     EXPECT_EQ(heard, "131");
 }
 
-TEST(Diagnostics, LogsAMissOnceAndLetsAnAssertionPass) {
+TEST(Diagnostics, LogsAMissAndAnAssertionOnceAndLetsTheAssertionPass) {
     diagnostics::clear();
     std::vector<std::string> lines;
     setLogSink([&](LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
     diagnostics::reportMissing(Missing::Picture, "a.png");
     diagnostics::reportMissing(Missing::Picture, "a.png");
-    EXPECT_FALSE(verify(false, "Out of turnips"));
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_FALSE(verify(false, "Out of turnips"));
     setLogSink({});
     EXPECT_THAT(lines, ElementsAre("picture a.png", testing::ContainsRegex("Out of turnips .*CoreTest.cpp:[0-9]+")));
     EXPECT_THAT(diagnostics::misses(), ElementsAre("picture a.png"));
