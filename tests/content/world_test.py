@@ -21,6 +21,8 @@ RESOURCES = pipeline.resource_folder(Path(os.environ.get("QUENFALL_BUILD", CONTE
 # The run's physics at speed scale 1. Lengths grow with the root of the scale.
 JUMP_HEIGHT, JUMP_SPAN, SLOWEST_SCALE = 96, 304, 0.94
 GROUND_LOW, GROUND_HIGH = 45, 105
+# How high a body is, in units: its hit bar hangs just above, over the drawn head, and a tread lands on its upper half.
+BODY_LOW, BODY_HIGH = 60, 95
 GAPS = {0: 0, 1: 160, 2: 240, 3: 320, 4: 340}
 # The most that a long-jump zone adds to its first gap, at the distances where each list is used.
 TILE_SETS = {"tileSet": 0, "tileSetLong": 0, "tileSetJumpEasy": 204, "tileSetJumpNormal": 306, "tileSetJumpHard": 340}
@@ -128,8 +130,9 @@ class StageTest(unittest.TestCase):
                 sheet = frames(prefix)
                 for motion in ("walk", "run", "knocked", "frightened", "hit"):
                     self.assertIn(f"{prefix}-{motion}0.png", sheet)
-                x, _, width, _ = numbers(unit["Sprite"]["Attackable Rect"])
+                x, _, width, height = numbers(unit["Sprite"]["Attackable Rect"])
                 self.assertEqual(x + width / 2, sheet[f"{prefix}-walk0.png"]["source"][0] / 4)
+                self.assertTrue(BODY_LOW <= height <= BODY_HIGH, (prefix, height))
 
     def test_the_endless_parts_keep_a_boss_whoever_the_player_is(self):
         # A part whose boss is the player's own princess is skipped.
