@@ -275,7 +275,8 @@ void OVAttackableObject::initSpriteSheetOfAttacks(engine::Node* parent, bool our
 }
 
 void OVAttackableObject::runAttackCooltime(int index, float seconds) {
-    if (!engine::verify(hasAttack(index), kNoSuchAttack))
+    // One that never cools sets no flag: the air attack, which is not tested, may come again within the frame.
+    if (!engine::verify(hasAttack(index), kNoSuchAttack) || seconds <= 0)
         return;
     engine::verify(!m_coolingDown[index], "The cooltime for this attack is already running.");
     stopAction(m_cooldownTimers[index]);

@@ -97,7 +97,7 @@ private:
     void afterFrame() {
         if (m_network)
             m_network->update();
-        const bool isBusy = m_game.getPhone().getJava().getPendingJobCount() > 0 ||
+        const bool isBusy = m_game.hasJavaJustWorked() || m_game.getPhone().getJava().getPendingJobCount() > 0 ||
                             (m_network && m_network->isKeepingBack()) || !engine::Director::instance().isAnimating() ||
                             ov::OVSpinner::sharedSpinner()->isVisible();
         m_quietSeconds = isBusy ? 0 : m_quietSeconds + m_game.getFrameSeconds();

@@ -65,6 +65,8 @@ public:
     VirtualClock& getClock() { return m_clock; }
     /// While Java is held no request leaves and no answer comes, as on a very slow network.
     void holdJava(bool held) { m_javaHeld = held; }
+    /// Whether Java had work in the last frame: it is done by the frame's end, but its answers are still on their way.
+    bool hasJavaJustWorked() const { return m_secondsSinceJavaWorked == 0; }
 
     // Input.
 

@@ -53,7 +53,13 @@ TEST_F(CharacterTest, AnAttackNeedsReachLevelAndRest) {
     wait(0.15f);
     EXPECT_TRUE(unit->isAttackExecutableNow(0));
 
-    EXPECT_EQ(unit->createAttack(2), nullptr);
+    // Like the air attack, which is spent once a jump; a touch that lands and two that jump can bring it back at once.
+    const int swoop = unit->addAttack(AttackStat());
+    unit->createAttack(swoop);
+    unit->createAttack(swoop);
+    EXPECT_FALSE(unit->isAttackInCooltime(swoop));
+
+    EXPECT_EQ(unit->createAttack(3), nullptr);
     EXPECT_EQ(takeProblems().size(), 1u);
 }
 
