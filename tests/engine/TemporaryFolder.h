@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstdlib>
+#include "../support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-/// A new folder that is removed, with all it holds, at the end of a test.
+/// A new folder that is removed, with all it holds, at the end of a test; with the engine tests' way of naming and
+/// filling the files in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "engine-test-XXXXXX") {
-        mkdtemp(m_path.data());
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { std::filesystem::remove_all(m_path); }
-
-    std::string path(const std::string& name = {}) const { return m_path + "/" + name; }
+    std::string path(const std::string& name = {}) const { return m_folder.getPath().string() + "/" + name; }
 
     void write(const std::string& name, const std::string& content) const {
         std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
@@ -23,5 +18,5 @@ public:
     }
 
 private:
-    std::string m_path;
+    support::TempFolder m_folder;
 };

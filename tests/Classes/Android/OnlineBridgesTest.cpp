@@ -4,6 +4,8 @@
 #include "Base/Account/OVAccount.h"
 #include "support/OnlineTest.h"
 
+#include <utility>
+
 namespace {
 
 using Transport = ov::OVNetworkForAndroid;
@@ -41,7 +43,7 @@ TEST_F(OnlineBridgesTest, PlainRequestsGiveTheTextOrNullWhenItIsNoJson) {
     const std::string url = network().getAPIUrl("pictures/portrait-fox.png");
     std::string text;
     std::optional<bool> isJson;
-    network().requestRaw(url, [&](std::string reply) { text = reply; });
+    network().requestRaw(url, [&](std::string reply) { text = std::move(reply); });
     network().request(url, [&](engine::Dictionary* reply) { isJson = reply != nullptr; });
     settle();
     EXPECT_THAT(text, testing::HasSubstr("PNG"));

@@ -77,7 +77,7 @@ TEST_F(BoxesTest, ABoxCoversItsSizeInItsColourAndOpacity) {
 
 TEST(FileHelpersTest, ListsFoldersAndClearsOnlyAccountPhotos) {
     const support::TempFolder folder;
-    const std::filesystem::path root = folder.getPath();
+    const std::filesystem::path& root = folder.getPath();
     engine::Files::instance().setWritablePath(root);
     std::filesystem::create_directory(root / "sub");
     std::filesystem::create_directory_symlink(root, root / "sub/link");
