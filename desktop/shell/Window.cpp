@@ -30,6 +30,16 @@ bool chooseVideoDriver(Window::Kind kind) {
     return isSet("DISPLAY") && SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
+/// Before the driver loads, which this chooses, and before each window.
+void askForOpenGlEs2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
 } // namespace
 
 bool Window::connect(Kind kind, std::string& error) {
@@ -45,19 +55,13 @@ bool Window::connect(Kind kind, std::string& error) {
         error = "there is no display to open a window on; run the game from a graphical desktop";
         return false;
     }
-    // Before the driver loads, which they choose.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return true;
 }
 
 bool Window::loadDriver(std::string& error) {
     if (driverHeld)
         return true;
+    askForOpenGlEs2();
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         error = fmt::format("cannot open a window with OpenGL ES 2: {}", SDL_GetError());
         return false;
@@ -69,6 +73,7 @@ bool Window::loadDriver(std::string& error) {
 std::unique_ptr<Window> Window::open(Kind kind, PixelSize size, std::string& error) {
     if (!connect(kind, error))
         return nullptr;
+    askForOpenGlEs2();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == Kind::Fullscreen)
