@@ -67,10 +67,11 @@ std::unique_ptr<JavaPart> JavaPart::start(const std::filesystem::path& jar, cons
         return nullptr;
     std::unique_ptr<JavaPart> java(new JavaPart);
     std::string javaError;
+    JavaVM* vm = nullptr;
     bool meanwhileDone = true;
     {
         const Utf8LocaleForJava locale;
-        // The VM takes as long to start as a window takes to open, and neither needs the other.
+        // The VM takes as long to start as the GL driver takes to load, and neither needs the other.
         std::thread starter([&] {
             java->m_env = startJvm(jar, properties, javaError);
             if (!java->m_env)
@@ -79,7 +80,6 @@ std::unique_ptr<JavaPart> JavaPart::start(const std::filesystem::path& jar, cons
                 java->m_env->ExceptionClear();
                 javaError = fmt::format("{} is missing or does not belong to this game; build it again", jar.string());
             }
-            JavaVM* vm = nullptr;
             if (java->m_env->GetJavaVM(&vm) == JNI_OK)
                 vm->DetachCurrentThread();
             java->m_env = nullptr;
@@ -88,17 +88,16 @@ std::unique_ptr<JavaPart> JavaPart::start(const std::filesystem::path& jar, cons
             meanwhileDone = company.meanwhile(error);
         starter.join();
     }
+    // Even after a failure, so that the VM stops as the part goes.
+    if (vm && !java->attach(vm)) {
+        error = "Java would not take the game's thread";
+        return nullptr;
+    }
     if (!javaError.empty()) {
         error = javaError;
         return nullptr;
     }
-    if (!meanwhileDone)
-        return nullptr;
-    if (!java->attach()) {
-        error = "Java would not take this thread";
-        return nullptr;
-    }
-    return java;
+    return meanwhileDone ? std::move(java) : nullptr;
 }
 
 JavaPart::~JavaPart() {
@@ -110,10 +109,9 @@ JavaPart::~JavaPart() {
 }
 
 /// The game's own calls come from the engine's thread.
-bool JavaPart::attach() {
-    JavaVM* vm = ov::getJavaVm();
+bool JavaPart::attach(JavaVM* vm) {
     void* env = nullptr;
-    if (!vm || vm->AttachCurrentThread(&env, nullptr) != JNI_OK)
+    if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK)
         return false;
     m_env = static_cast<JNIEnv*>(env);
     return true;

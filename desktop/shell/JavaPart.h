@@ -47,7 +47,7 @@ private:
     JavaPart() = default;
 
     bool bind(const std::filesystem::path& library);
-    bool attach();
+    bool attach(JavaVM* vm);
     jclass findClass(const char* name);
     bool succeeded() const;
 
