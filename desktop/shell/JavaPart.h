@@ -32,6 +32,7 @@ public:
     static std::unique_ptr<JavaPart> start(const std::filesystem::path& jar, const std::filesystem::path& library,
                                            const std::map<std::string, std::string>& properties, Device& device,
                                            SpinnerView& spinner, const Company& company, std::string& error);
+
     /// Stops the VM, so that none of its threads runs on while the process takes itself apart.
     ~JavaPart();
 
