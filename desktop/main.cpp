@@ -47,11 +47,14 @@ int main(int argc, char** argv) {
 
     std::string error;
     DesktopDevice device;
-    const auto phone = Phone::switchOn(options, {}, device, error);
+    const Window::Kind kind = options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable;
+    // The window is made after Java has started, under the locale that names it.
+    const auto phone = Phone::switchOn(options, {}, device, error,
+                                       {.before = [&](std::string& failure) { return Window::connect(kind, failure); },
+                                        .meanwhile = [](std::string& failure) { return Window::loadDriver(failure); }});
     if (!phone)
         return fail(error);
-    const auto window =
-        Window::open(options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable, options.size, error);
+    const auto window = Window::open(kind, options.size, error);
     if (!window)
         return fail(error);
 

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace desktop {
 namespace {
 
@@ -58,19 +60,44 @@ bool registerShellMethods(JNIEnv* env, jclass shell) {
 
 std::unique_ptr<JavaPart> JavaPart::start(const std::filesystem::path& jar, const std::filesystem::path& library,
                                           const std::map<std::string, std::string>& properties, Device& device,
-                                          SpinnerView& spinner, std::string& error) {
+                                          SpinnerView& spinner, const Company& company, std::string& error) {
     theDevice = &device;
     theSpinner = &spinner;
-    std::unique_ptr<JavaPart> java(new JavaPart);
-    java->m_env = startJvm(jar, properties, error);
-    if (!java->m_env)
+    if (!findJvm(error) || (company.before && !company.before(error)))
         return nullptr;
-    if (!java->bind(library)) {
-        java->m_env->ExceptionClear();
-        error = fmt::format("{} is missing or does not belong to this game; build it again", jar.string());
+    std::unique_ptr<JavaPart> java(new JavaPart);
+    std::string javaError;
+    JavaVM* vm = nullptr;
+    bool meanwhileDone = true;
+    {
+        const Utf8LocaleForJava locale;
+        // The VM takes as long to start as the GL driver takes to load, and neither needs the other.
+        std::thread starter([&] {
+            java->m_env = startJvm(jar, properties, javaError);
+            if (!java->m_env)
+                return;
+            if (!java->bind(library)) {
+                java->m_env->ExceptionClear();
+                javaError = fmt::format("{} is missing or does not belong to this game; build it again", jar.string());
+            }
+            if (java->m_env->GetJavaVM(&vm) == JNI_OK)
+                vm->DetachCurrentThread();
+            java->m_env = nullptr;
+        });
+        if (company.meanwhile)
+            meanwhileDone = company.meanwhile(error);
+        starter.join();
+    }
+    // Even after a failure, so that the VM stops as the part goes.
+    if (vm && !java->attach(vm)) {
+        error = "Java would not take the game's thread";
         return nullptr;
     }
-    return java;
+    if (!javaError.empty()) {
+        error = javaError;
+        return nullptr;
+    }
+    return meanwhileDone ? std::move(java) : nullptr;
 }
 
 JavaPart::~JavaPart() {
@@ -79,6 +106,15 @@ JavaPart::~JavaPart() {
         return;
     ov::setJavaVm(nullptr);
     vm->DestroyJavaVM();
+}
+
+/// The game's own calls come from the engine's thread.
+bool JavaPart::attach(JavaVM* vm) {
+    void* env = nullptr;
+    if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK)
+        return false;
+    m_env = static_cast<JNIEnv*>(env);
+    return true;
 }
 
 bool JavaPart::bind(const std::filesystem::path& library) {

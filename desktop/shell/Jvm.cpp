@@ -5,11 +5,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <optional>
 #include <vector>
 
 namespace desktop {
 namespace {
+
+constexpr const char* kJavaLocale = "C.UTF-8";
 
 using CreateVm = decltype(&JNI_CreateJavaVM);
 
@@ -24,29 +25,27 @@ CreateVm findVm(std::string& error) {
     return reinterpret_cast<CreateVm>(entry);
 }
 
-/// A starting VM adopts the environment's locale for the whole process. Under the player's, it might be unable to name
-/// a folder with an accent in it, and the game's printf might write decimal commas.
-class Utf8LocaleForJava {
-public:
-    Utf8LocaleForJava() {
-        if (const char* value = std::getenv("LC_ALL"))
-            m_before = value;
-        setenv("LC_ALL", "C.UTF-8", 1);
-    }
-
-    ~Utf8LocaleForJava() {
-        if (m_before)
-            setenv("LC_ALL", m_before->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-        std::setlocale(LC_ALL, "C");
-    }
-
-private:
-    std::optional<std::string> m_before;
-};
-
 } // namespace
+
+Utf8LocaleForJava::Utf8LocaleForJava() {
+    if (const char* value = std::getenv("LC_ALL"))
+        m_before = value;
+    setenv("LC_ALL", kJavaLocale, 1);
+    // The VM's own choice then changes nothing that another thread could be reading.
+    std::setlocale(LC_ALL, kJavaLocale);
+}
+
+Utf8LocaleForJava::~Utf8LocaleForJava() {
+    if (m_before)
+        setenv("LC_ALL", m_before->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "C");
+}
+
+bool findJvm(std::string& error) {
+    return findVm(error) != nullptr;
+}
 
 JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, std::string>& properties,
                  std::string& error) {
@@ -61,7 +60,7 @@ JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, s
         "-XX:+DisableAttachMechanism",
         "-Xms8m",
         "-Xmx192m", // Room to halve the largest sprite sheet.
-        "-Xss8m",   // The VM caps the stack of the thread that starts it, which is the engine's.
+        "-Xss8m",   // The VM caps the stack of the process's first thread, which is the engine's.
         "-Xrs",     // Ctrl-C and SIGTERM belong to the shell.
         "-Djava.awt.headless=true",
         "-Djava.class.path=" + jar.string(),
@@ -77,7 +76,6 @@ JNIEnv* startJvm(const std::filesystem::path& jar, const std::map<std::string, s
 
     JavaVMInitArgs arguments{
         .version = JNI_VERSION_1_8, .nOptions = static_cast<jint>(options.size()), .options = options.data()};
-    const Utf8LocaleForJava locale;
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (const jint result = createVm(&vm, &env, &arguments); result != JNI_OK) {

@@ -40,8 +40,8 @@ Phone::Phone() : m_spinner(engine::makeRef<SpinnerView>()) {}
 
 Phone::~Phone() = default;
 
-std::unique_ptr<Phone> Phone::switchOn(const Options& options, const Tuning& tuning, Device& device,
-                                       std::string& error) {
+std::unique_ptr<Phone> Phone::switchOn(const Options& options, const Tuning& tuning, Device& device, std::string& error,
+                                       const JavaPart::Company& company) {
     std::unique_ptr<Phone> phone(new Phone);
     phone->m_dataFolder =
         DataFolder::open(options.dataDir.empty() ? DataFolder::getDefaultPath() : options.dataDir, error);
@@ -57,7 +57,7 @@ std::unique_ptr<Phone> Phone::switchOn(const Options& options, const Tuning& tun
                                     {{"quenfall.server", serverUrl},
                                      {"quenfall.dataDir", phone->getDataFolder()},
                                      {"quenfall.stepped", tuning.steppedJava ? "true" : "false"}},
-                                    device, *phone->m_spinner, error);
+                                    device, *phone->m_spinner, company, error);
     return phone->m_java ? std::move(phone) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "server/Server.h"
+#include "shell/JavaPart.h"
 #include "shell/Options.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ namespace desktop {
 
 class DataFolder;
 class Device;
-class JavaPart;
 class SpinnerView;
 
 /// The folder that holds the game's library, and beside it the jar, the resources and the configuration.
@@ -29,9 +29,11 @@ public:
         server::Options server;
     };
 
-    /// Null, with the reason in one line, when something is missing. The device must outlive the phone.
+    /// Null, with the reason in one line, when something is missing or a step of the company failed. The company is
+    /// what this thread does around the start of Java, such as the opening of a window. The device must outlive the
+    /// phone.
     static std::unique_ptr<Phone> switchOn(const Options& options, const Tuning& tuning, Device& device,
-                                           std::string& error);
+                                           std::string& error, const JavaPart::Company& company = {});
     ~Phone();
 
     /// Opens the engine on the data folder. To draw it needs a current GL context.

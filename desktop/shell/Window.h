@@ -19,6 +19,14 @@ public:
         Offscreen,
     };
 
+    /// Connects to the display, which `open` does too if it has not been done. On X11 this sets the process's locale
+    /// for a moment, so it must not overlap the start of Java. False, with the reason in one line, when there is no
+    /// display.
+    static bool connect(Kind kind, std::string& error);
+    /// Loads the GL driver for the next window, which `open` does too if it has not been done. It neither sets the
+    /// locale nor changes the environment, so it can go on beside the start of Java. False, with the reason in one
+    /// line, when there is nothing to draw with.
+    static bool loadDriver(std::string& error);
     /// Null, with the reason in one line, when there is no display or it cannot draw.
     static std::unique_ptr<Window> open(Kind kind, PixelSize size, std::string& error);
 
