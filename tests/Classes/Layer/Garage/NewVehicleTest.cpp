@@ -200,3 +200,30 @@ TEST_F(NewVehicleTest, ASecondBreedingIsPaidForAgainAndCountsOnAfterARefusal) {
     advanceClock(1800);
     expectText("00:29:");
 }
+
+TEST_F(NewVehicleTest, AFullGarageStopsABreedingAsItStopsAnEgg) {
+    own({{0}, {2}});
+    int exits = 0;
+    setReturnToStart([&] { ++exits; });
+    open(Tag::BreedTab);
+    pickPair(0, 1);
+    serverHooks().refuseRequests("breed_vehicle", 3);
+    press<VehicleLayer>(Tag::BreedForGold);
+    agree("8000 gold");
+    expectText("limit");
+    wait(0.6f);
+    shot("breed-full");
+    acknowledge("limit");
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(shows(Tag::BreedForGold)) << "the breed tab stays open";
+    EXPECT_EQ(data().gold(), 500000);
+
+    // A hybrid frees a place, so from its request the refusal is unknown.
+    press<VehicleLayer>(Tag::HybridTab);
+    pickPair(0, 1);
+    serverHooks().refuseRequests("hybrid_vehicle", 3);
+    press<VehicleLayer>(Tag::HybridForGold);
+    agree("3000 gold");
+    acknowledge("can't be reached");
+    EXPECT_EQ(exits, 1);
+}
