@@ -21,6 +21,8 @@ struct EggShopTab::Egg {
     /// For the second refusal, a full garage; none where the server does not give it.
     std::string_view full;
     std::string_view animation;
+    /// Whether a reply that never came ends the session: the server may have charged, and a new login shows it.
+    bool isLostReplyFatal = false;
 };
 
 namespace {
@@ -46,7 +48,8 @@ constexpr EggShopTab::Egg kBackEgg{.index = 1,
                                    .question = "backBuy",
                                    .shortage = "notEnoughGems",
                                    .full = "maxVehicleLevel",
-                                   .animation = "newVehicle.goldEgg"};
+                                   .animation = "newVehicle.goldEgg",
+                                   .isLostReplyFatal = true};
 constexpr EggShopTab::Egg kWeirdEgg{.index = 2,
                                     .element = "egg.weird",
                                     .pictureTag = WeirdEgg,
@@ -130,6 +133,11 @@ bool EggShopTab::checkFunds(const Egg& egg) {
 void EggShopTab::buy(const Egg& egg) {
     showSpinner();
     ov::OVNetwork::sharedNetwork()->buyVehicle(egg.index, &m_garage, [this, &egg](ov::ResultCode code, int slot) {
+        if (code == ov::ResultCode::Failed && egg.isLostReplyFatal) {
+            hideSpinner();
+            alertAndReturnToStart("message.disconnect");
+            return;
+        }
         const std::string full = egg.full.empty() ? std::string() : shopText(egg.full);
         if (!acceptReply(code, {.refused = shopText(egg.shortage), .refusedOther = full}))
             return;

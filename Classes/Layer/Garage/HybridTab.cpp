@@ -47,7 +47,7 @@ void HybridTab::start(const Order& order) {
 }
 
 int HybridTab::eggPointBonus(const Order& order) {
-    const double meanWorth = (order.left.eggPointWorth() + order.right.eggPointWorth()) * 0.5;
+    const double meanWorth = (order.left.calcEggPointToAdd() + order.right.calcEggPointToAdd()) * 0.5;
     const int bonus = static_cast<int>(std::ceil(meanWorth / 10)) * 10;
     return order.isForGems() ? static_cast<int>(bonus * kGemBonusFactor) : bonus;
 }

@@ -107,7 +107,7 @@ int OwnedVehicle::attackPowerAt(int level) const {
     return static_cast<int>(float(app::convertToPublicValue(attackBase(level))) * userData().getVehiclePower(m_slot));
 }
 
-int OwnedVehicle::eggPointWorth() const {
+int OwnedVehicle::calcEggPointToAdd() const {
     const bool isListed = isRank(rank()) && rareness() >= 0 && rareness() < std::ssize(kEggPointWorth);
     return isListed ? kEggPointWorth[rareness()][rank()] : 0;
 }

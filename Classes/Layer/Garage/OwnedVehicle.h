@@ -42,8 +42,9 @@ public:
     float expPercent() const;
     /// As shown to the player.
     int attackPowerAt(int level) const;
-    /// 0 for a rank or a rareness that has no worth.
-    int eggPointWorth() const;
+    /// The egg points that giving it up earns, and on which a hybrid's bonus is reckoned. 0 for a rank or a rareness
+    /// that has no worth.
+    int calcEggPointToAdd() const;
 
     static std::string_view rankLetter(int rank);
 

@@ -89,7 +89,11 @@ void PairTab::send(const Order& order) {
     ov::OVNetwork::sharedNetwork()->hybridOrBreedVehicle(
         m_kind == Kind::Hybrid, order.isForGems() ? 1 : 0, order.left.slot(), order.right.slot(), &m_garage,
         [this, order](ov::ResultCode code, int slot) {
-            if (acceptReply(code, {.refused = ov::text("lang.VehicleLayer.onMenuItemTouch.notEnoughGold")}))
+            // Only a breeding can find the garage full, for a hybrid frees a place; it says so as the eggs do.
+            const std::string full =
+                m_kind == Kind::Breed ? ov::text("lang.VehicleLayer.onMenuItemTouch.maxVehicleLevel") : std::string();
+            if (acceptReply(code, {.refused = ov::text("lang.VehicleLayer.onMenuItemTouch.notEnoughGold"),
+                                   .refusedOther = full}))
                 onMade(order, OwnedVehicle(slot));
         });
 }

@@ -104,7 +104,7 @@ void VehicleGridTab::changeCard(OwnedVehicle vehicle) {
     updateComponents();
 }
 
-void VehicleGridTab::flipCardTo(OwnedVehicle vehicle) {
+void VehicleGridTab::changeCardWithFlip(OwnedVehicle vehicle) {
     flipCard(m_card->getNode(), [this, vehicle] {
         changeCard(vehicle);
         return m_card->getNode();
@@ -134,13 +134,13 @@ Screen::Input VehicleGridTab::onButton(Tag tag, engine::MenuItem* item) {
     switch (tag) {
     case Tag::Vehicle:
         m_highlight->setPosition(item->getPosition());
-        flipCardTo(OwnedVehicle::carriedBy(item));
+        changeCardWithFlip(OwnedVehicle::carriedBy(item));
         break;
     case Tag::Choose: choose(shown.slot()); break;
     case Tag::CancelChoice: choose(OwnedVehicle::kNoSlot); break;
     case Tag::Feed: offerFeeding(shown); return Input::Hold;
     case Tag::GiveUp:
-        askYesNo(ov::text("lang.VehicleLayer.onMenuItemTouch.delete", shown.name(), shown.eggPointWorth()),
+        askYesNo(ov::text("lang.VehicleLayer.onMenuItemTouch.delete", shown.name(), shown.calcEggPointToAdd()),
                  [this, shown] { giveUp(shown); });
         return Input::Hold;
     default: break;

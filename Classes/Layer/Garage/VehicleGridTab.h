@@ -27,7 +27,7 @@ private:
     void addChoiceButtons();
 
     void changeCard(OwnedVehicle vehicle);
-    void flipCardTo(OwnedVehicle vehicle);
+    void changeCardWithFlip(OwnedVehicle vehicle);
     void choose(int slot);
 
     void offerFeeding(OwnedVehicle vehicle);

@@ -11,7 +11,7 @@
 #include "Layer/Options/GiftPackageLayer.h"
 #include "Scene/Start/StartScene.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -27,12 +27,14 @@ ListShape shapeOf(const ov::OVLayer& screen) {
             .rowHeight = screen.getFloatForKey("account.height")};
 }
 
-std::string timeText(std::int64_t totalSeconds) {
-    const std::chrono::seconds time(totalSeconds);
-    const auto days = std::chrono::duration_cast<std::chrono::days>(time);
-    const std::chrono::hh_mm_ss rest(time - days);
-    return ov::text("lang.ProfileLayer.init.timeFormatter", int(days.count()), int(rest.hours().count()),
-                    int(rest.minutes().count()), int(rest.seconds().count()));
+/// Each part is cut toward zero, so a statistic that was never counted (-1) reads "-1 s", as the plain figures beside
+/// it read -1.
+std::string timeText(std::int64_t seconds) {
+    constexpr std::int64_t kDay = 86400;
+    constexpr std::int64_t kHour = 3600;
+    constexpr std::int64_t kMinute = 60;
+    return ov::text("lang.ProfileLayer.init.timeFormatter", int(seconds / kDay), int(seconds % kDay / kHour),
+                    int(seconds % kHour / kMinute), int(seconds % kMinute));
 }
 
 std::string optionText(std::string_view name) {

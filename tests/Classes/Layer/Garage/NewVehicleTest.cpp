@@ -33,17 +33,29 @@ TEST_F(NewVehicleTest, TheGemEggReportsEveryFailure) {
     int exits = 0;
     setReturnToStart([&] { ++exits; });
     open(Tag::EggTab);
-    const std::tuple<int, const char*, int> failures[] = {{0, "can't be reached", 0},
-                                                          {2, "enough gems", 0},
-                                                          {3, "limit", 0},
-                                                          {7, "can't be reached", 1},
-                                                          {100, "signed out", 2}};
-    for (const auto& [code, message, exitsSoFar] : failures) {
-        serverHooks().refuseRequests("buy_vehicle", code);
-        press<VehicleLayer>(Tag::BuyBackEgg);
-        agree("150 gems");
-        acknowledge(message);
-        EXPECT_EQ(exits, exitsSoFar) << code;
+    // Without a reply the gems may be gone, and only a new login tells; the gold egg leaves the player where he was.
+    struct Failure {
+        Tag egg;
+        std::optional<int> code; ///< None for a reply lost after the server charged.
+        const char* message;
+        int exitsSoFar;
+    };
+    const Failure failures[] = {{Tag::BuyBackEgg, std::nullopt, "can't be reached", 1},
+                                {Tag::BuyBackEgg, 0, "can't be reached", 2},
+                                {Tag::BuyFrontEgg, 0, "can't be reached", 2},
+                                {Tag::BuyBackEgg, 2, "enough gems", 2},
+                                {Tag::BuyBackEgg, 3, "limit", 2},
+                                {Tag::BuyBackEgg, 7, "can't be reached", 3},
+                                {Tag::BuyBackEgg, 100, "signed out", 4}};
+    for (const Failure& failure : failures) {
+        if (failure.code)
+            serverHooks().refuseRequests("buy_vehicle", *failure.code);
+        else
+            serverHooks().dropReplies("buy_vehicle");
+        press<VehicleLayer>(failure.egg);
+        agree(failure.egg == Tag::BuyBackEgg ? "150 gems" : "14000 gold");
+        acknowledge(failure.message);
+        EXPECT_EQ(exits, failure.exitsSoFar) << failure.code.value_or(-1);
     }
 }
 
@@ -187,4 +199,31 @@ TEST_F(NewVehicleTest, ASecondBreedingIsPaidForAgainAndCountsOnAfterARefusal) {
     acknowledge("check your clock");
     advanceClock(1800);
     expectText("00:29:");
+}
+
+TEST_F(NewVehicleTest, AFullGarageStopsABreedingAsItStopsAnEgg) {
+    own({{0}, {2}});
+    int exits = 0;
+    setReturnToStart([&] { ++exits; });
+    open(Tag::BreedTab);
+    pickPair(0, 1);
+    serverHooks().refuseRequests("breed_vehicle", 3);
+    press<VehicleLayer>(Tag::BreedForGold);
+    agree("8000 gold");
+    expectText("limit");
+    wait(0.6f);
+    shot("breed-full");
+    acknowledge("limit");
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(shows(Tag::BreedForGold)) << "the breed tab stays open";
+    EXPECT_EQ(data().gold(), 500000);
+
+    // A hybrid frees a place, so from its request the refusal is unknown.
+    press<VehicleLayer>(Tag::HybridTab);
+    pickPair(0, 1);
+    serverHooks().refuseRequests("hybrid_vehicle", 3);
+    press<VehicleLayer>(Tag::HybridForGold);
+    agree("3000 gold");
+    acknowledge("can't be reached");
+    EXPECT_EQ(exits, 1);
 }

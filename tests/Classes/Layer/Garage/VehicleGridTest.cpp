@@ -136,7 +136,7 @@ TEST_F(VehicleGridTest, GivingUpTheRiddenVehicleTakesItFromTheHero) {
 TEST_F(VehicleGridTest, ARankOutsideTheTablesHasNoWorthAndNoLetter) {
     own({{0, 4}, {0, -1}, {99}});
     for (int slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(OwnedVehicle(slot).eggPointWorth(), 0);
+        EXPECT_EQ(OwnedVehicle(slot).calcEggPointToAdd(), 0);
     EXPECT_EQ(OwnedVehicle::rankLetter(4), "?");
 }
 

@@ -104,6 +104,18 @@ TEST_F(OptionsTest, StatisticsShowBestAndTotalValues) {
     shot("statistics");
 }
 
+TEST_F(OptionsTest, ATimeThatWasNeverCountedShowsMinusOneSecond) {
+    logIn();
+    // No statistic has this type, so the manager gives -1, and the time is split as a whole number of seconds.
+    ov::Record(ov::config().dictionaryForKey("layer.option.account.total.statistics.items[1]")).set("typeIndex", 1);
+    open<OptionLayer>();
+    press<OptionLayer>(OptionTag::AccountTab);
+    drag({240, 70}, {240, 240});
+    wait(0.5f);
+    expectText("0 d  0 h  0 min  -1 s");
+    shot("missing-time");
+}
+
 TEST_F(OptionsTest, AFailedLogoutLeavesEverythingAsItWas) {
     logIn({{"i.gold", "777"}});
     // The platform cannot remove its record of the login when that is a folder with something in it.
