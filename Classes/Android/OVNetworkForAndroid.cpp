@@ -18,17 +18,6 @@ constexpr std::string_view kValueSeparator = "========";
 constexpr int kTextKind = static_cast<int>(OVNetworkForAndroid::ReplyKind::Text);
 constexpr int kJsonKind = static_cast<int>(OVNetworkForAndroid::ReplyKind::Json);
 
-void appendWithoutSeparators(std::string& body, std::string_view text) {
-    char previous = 0;
-    std::size_t run = 0;
-    for (const char c : text) {
-        run = c == previous ? run + 1 : 1;
-        previous = c;
-        if (run < kFieldSeparator.size() || (c != '&' && c != '='))
-            body += c;
-    }
-}
-
 engine::Ref<engine::Dictionary> parseReply(const std::string& text) {
     const engine::Ref<engine::Object> value = engine::parseJson(text);
     auto* reply = dynamic_cast<engine::Dictionary*>(value.get());
@@ -44,6 +33,19 @@ OVNetworkForAndroid* OVNetworkForAndroid::sharedNetworkForAndroid() {
     return bridge;
 }
 
+std::string OVNetworkForAndroid::asSent(std::string_view text) {
+    std::string sent;
+    char previous = 0;
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = c == previous ? run + 1 : 1;
+        previous = c;
+        if (run < kFieldSeparator.size() || (c != '&' && c != '='))
+            sent += c;
+    }
+    return sent;
+}
+
 std::string OVNetworkForAndroid::formBody(const engine::Dictionary* params) {
     std::string body;
     if (!params)
@@ -51,9 +53,9 @@ std::string OVNetworkForAndroid::formBody(const engine::Dictionary* params) {
     for (const std::string& key : params->keys()) {
         if (!body.empty())
             body += kFieldSeparator;
-        appendWithoutSeparators(body, key);
+        body += asSent(key);
         body += kValueSeparator;
-        appendWithoutSeparators(body, params->text(key));
+        body += asSent(params->text(key));
     }
     return body;
 }

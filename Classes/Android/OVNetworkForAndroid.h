@@ -37,8 +37,10 @@ public:
     void requestCallback(const OVJniCallbackArg& arg);
     void callRequestLambda(const std::string& text, ReplyKind kind, int index);
 
-    /// The form as the Java part takes it. That format has no escapes, so a run of "&" or "=" that would read as a
+    /// A key or value as the form carries it. The form has no escapes, so a run of "&" or "=" that would read as a
     /// separator is cut short.
+    static std::string asSent(std::string_view text);
+    /// The form as the Java part takes it.
     static std::string formBody(const engine::Dictionary* params);
 
 private:

@@ -147,21 +147,30 @@ TEST_F(SocialTest, EachDayBringsAnEventPageASignInAndAGift) {
     EXPECT_EQ(saved("i.emergencyJumpNumber"), 1 + 2 + 1 + 1 + 2 + 5 + 1 + 3 + 5);
 }
 
-TEST_F(SocialTest, TakingEverythingLeavesEventsAndEggs) {
+TEST_F(SocialTest, TakingEverythingLeavesOnlyEventsAndPaysAnEggAtItsPrice) {
     hooks().setGreetings(true);
     WireClient newcomer = newPlayer();
     EXPECT_EQ(newcomer.code("giftpackage", {{"code", " quenFall"}}), 1);
     EXPECT_EQ(newcomer.code("giftpackage", {{"code", "QUENFALL"}}), 2);
     EXPECT_EQ(newcomer.code("try_review"), 1);
     EXPECT_EQ(newcomer.code("try_review"), 2);
+    const Json::Value before = mailOf(newcomer);
+    ASSERT_TRUE(rowWith(before, "type", 100).isObject()) << "the welcome gift, which holds a normal egg";
+    const std::string garage = hooks().userData(newcomer.id)["i.vehicle.maxIndex"];
+
     const Json::Value taken = newcomer.send("receive_all_gifts");
-    EXPECT_EQ(taken["gold_amount"], 2000);
-    EXPECT_EQ(taken["gem_number"], 20 + 20 + 10);
+    const int eggPrice = gameConfig()["economy"]["egg"][0]["price"]["gold"].asInt();
+    // The gift code's, the welcome gift's and its egg's.
+    EXPECT_EQ(taken["gold_amount"], 2000 + 1000 + eggPrice);
+    EXPECT_EQ(taken["gem_number"], 20 + 20 + 10 + 10);
+    EXPECT_EQ(hooks().userData(newcomer.id)["i.vehicle.maxIndex"], garage)
+        << "no vehicle that the device is not told of";
 
     const Json::Value rest = mailOf(newcomer);
-    EXPECT_EQ(rest.size(), 2U);
-    EXPECT_EQ(take(newcomer, rowWith(rest, "type", 100))["vehicle_index"], 0);
-    EXPECT_EQ(newcomer.send("get_event_info", {{"event_id", rowWith(rest, "type", 9)["amount"]}})["image_url"],
+    ASSERT_EQ(rest.size(), 1U);
+    EXPECT_EQ(rest[0]["type"], 9);
+    EXPECT_EQ(take(newcomer, rowWith(before, "type", 100))["code"], 2);
+    EXPECT_EQ(newcomer.send("get_event_info", {{"event_id", rest[0]["amount"]}})["image_url"],
               m_server->baseUrl() + "/pictures/event-weekly-race.png");
 }
 

@@ -33,6 +33,12 @@ std::string RequestPipeline::urlOf(std::string_view name) {
 }
 
 void RequestPipeline::sign(std::string_view name, engine::Dictionary& params) const {
+    // The server can check only what reaches it, so a value that the transport must cut short is signed cut short.
+    for (const std::string& key : std::vector(params.keys())) {
+        std::string sent = OVNetworkForAndroid::asSent(params.text(key));
+        if (sent != params.text(key))
+            params.setText(key, std::move(sent));
+    }
     protocol::sign(params, name, OVAccount::sharedAccount()->getId(), m_serverToken);
 }
 

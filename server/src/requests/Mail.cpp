@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace server {
 
 namespace {
@@ -11,11 +13,15 @@ namespace {
 /// Older mail comes into view as the newer is taken.
 constexpr int kMostRows = 100;
 
+/// By their index in the egg shop.
+constexpr std::array kEggNames{"normalEgg", "goldEgg"};
+
 /// A reply can describe only one new vehicle, so a mail holds one egg at most.
 std::optional<int> eggIn(const Mail& mail) {
-    if (mail.contents.isMember("goldEgg"))
-        return 1;
-    return mail.contents.isMember("normalEgg") ? std::optional(0) : std::nullopt;
+    for (int index = 0; index < int(kEggNames.size()); ++index)
+        if (mail.contents.isMember(kEggNames[index]))
+            return index;
+    return std::nullopt;
 }
 
 Reply getGifts(Call& call) {
@@ -37,15 +43,30 @@ Reply receiveGift(Call& call) {
     return reply;
 }
 
-/// Events stay to be read, and eggs to be taken singly: this reply has no place for a vehicle.
+/// What a mail gives when it is taken with all the others. That reply has no place for a vehicle, and the device
+/// drops every mail but the events from its list, so an egg comes as its price in the egg shop, which buys that egg.
+Json::Value goodsTakenTogether(const Call& call, const Mail& mail) {
+    Json::Value goods = mail.contents;
+    if (const auto egg = eggIn(mail)) {
+        for (const char* name : kEggNames)
+            goods.removeMember(name);
+        const Json::Value& price = call.economy["egg"][*egg]["price"];
+        for (auto part = price.begin(); part != price.end(); ++part)
+            goods[part.name()] = goods[part.name()].asInt64() + part->asInt64();
+    }
+    return goods;
+}
+
+/// Events stay to be read.
 Reply receiveAllGifts(Call& call) {
     std::map<std::string, std::int64_t> received;
     for (const Mail& mail : call.realm.mailbox.list(call.account.id)) {
-        if (mail.type == kEventMail || eggIn(mail))
+        if (mail.type == kEventMail)
             continue;
-        for (auto entry = mail.contents.begin(); entry != mail.contents.end(); ++entry)
-            received[entry.name()] += entry->asInt();
-        call.purse.giveAll(mail.contents);
+        const Json::Value goods = goodsTakenTogether(call, mail);
+        for (auto entry = goods.begin(); entry != goods.end(); ++entry)
+            received[entry.name()] += entry->asInt64();
+        call.purse.giveAll(goods);
         call.realm.mailbox.remove(mail.id);
     }
 

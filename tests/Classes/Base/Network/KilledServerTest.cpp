@@ -66,7 +66,8 @@ TEST_F(KilledServerTest, NothingIsLostOrChargedTwice) {
     before = purse();
     persist([&] { network().sendHammerToFriend(1002, false, owner(), done()); });
     persist([&] { network().receiveAllGifts(owner(), done()); });
-    EXPECT_EQ(purse(), (Purse{before[0], before[1], before[2] + 1})) << "the rival's hammer in return";
+    EXPECT_EQ(purse(), (Purse{before[0] + 1000 + 14'000, before[1] + 10, before[2] + 1}))
+        << "the welcome gift with its egg at its price, and the rival's hammer in return";
 
     ChallengeManager& challenges = *ChallengeManager::sharedChallengeManager();
     const engine::Ref challenge = challenges.getOnGoingChallenge(0);

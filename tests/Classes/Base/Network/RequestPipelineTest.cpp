@@ -5,6 +5,7 @@
 namespace {
 
 using ov::ResultCode;
+using Transport = ov::OVNetworkForAndroid;
 using enum ResultCode;
 
 class RequestPipelineTest : public OnlineTest {
@@ -165,6 +166,28 @@ TEST_F(RequestPipelineTest, WithoutALoginEveryRequestFailsAtOnce) {
     network().getSigning(owner(), [&](int day, bool isSigned) { number += 10 * day + isSigned; });
     EXPECT_EQ(number, -1 - 1 + 10);
     EXPECT_EQ(ov::OVNetworkForAndroid::sharedNetworkForAndroid()->getNextIndex(), sent);
+}
+
+TEST_F(RequestPipelineTest, AValueCutShortOnTheWayIsSignedAsTheServerGetsIt) {
+    // The form has no escapes, so a run of eight "&" or "=" in a value cannot go as it is.
+    const ov::Form cut{{"note", "a&&&&&&&&&&b=========c"}};
+    const ov::Form arrives{{"note", "a&&&&&&&b=======c"}};
+    network().addChecksumToParams("get_gifts", cut.dictionary());
+    network().addChecksumToParams("get_gifts", arrives.dictionary());
+    EXPECT_EQ(Transport::formBody(cut.dictionary()), Transport::formBody(arrives.dictionary()));
+
+    serverHooks().sendMail(accountId(), int(GiftType::Gold), 5);
+    std::vector<ov::Record> mail;
+    network().getGifts(
+        owner(), [&](engine::Array* gifts) { mail = ov::Record::rowsOf(gifts); }, true);
+    settle();
+    ASSERT_THAT(mail, testing::SizeIs(1));
+    // The server knows the gift by its id: the time goes along only to be signed.
+    network().receiveGift(mail[0].integer("sender_id"), mail[0].integer("receiver_id"), "1&&&&&&&&&2========3",
+                          mail[0].integer("gift_id"), owner(), done());
+    EXPECT_EQ(result(), Ok);
+    EXPECT_EQ(data().gold(), 5);
+    expectInSyncWithServer();
 }
 
 TEST_F(RequestPipelineTest, OverlappingWritesAllSucceed) {

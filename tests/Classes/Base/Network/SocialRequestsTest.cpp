@@ -154,6 +154,30 @@ TEST_F(SocialRequestsTest, MailIsTakenOneByOneOrAllAtOnceAndEventsStay) {
     EXPECT_THAT(picture, testing::StartsWith("http://"));
 }
 
+TEST_F(SocialRequestsTest, AfterTakingEverythingTheMailboxIsWhatTheServerHolds) {
+    serverHooks().setGreetings(true);
+    logIn();
+    serverHooks().sendMail(accountId(), int(GiftType::Gem), 3);
+    serverHooks().sendMail(accountId(), int(GiftType::Event), 1);
+    const auto kinds = [](const std::vector<Record>& mail) {
+        std::vector<std::pair<int, int>> kinds;
+        for (const Record& gift : mail)
+            kinds.emplace_back(gift.integer("gift_id"), gift.integer("type"));
+        return kinds;
+    };
+    const std::vector<Record> before = gifts(true);
+    ASSERT_TRUE(std::ranges::any_of(before, [](const Record& gift) { return gift.integer("type") == 100; }))
+        << "the welcome gift, which holds an egg";
+
+    network().receiveAllGifts(owner(), done());
+    EXPECT_EQ(result(), Ok);
+    const auto kept = kinds(gifts(false));
+    EXPECT_THAT(kept, testing::Each(testing::Field(&std::pair<int, int>::second, int(GiftType::Event))));
+    EXPECT_THAT(kept, Not(IsEmpty()));
+    EXPECT_EQ(kept, kinds(gifts(true)));
+    expectInSyncWithServer();
+}
+
 TEST_F(SocialRequestsTest, AGiftWithoutAnIdIsKnownBySenderAndTime) {
     logIn();
     harness().holdJava(true);
