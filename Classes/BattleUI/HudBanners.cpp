@@ -36,8 +36,16 @@ void HudBanners::reset() {
         banner->dismiss();
 }
 
-void HudBanners::showOvertaken(std::string_view name, std::optional<std::string_view> photoId) {
+void HudBanners::moveUpRanking() {
     m_message.dismiss();
+}
+
+void HudBanners::moveUpMessage() {
+    m_ranking.dismiss();
+}
+
+void HudBanners::showOvertaken(std::string_view name, std::optional<std::string_view> photoId) {
+    moveUpRanking();
     app::func::setOneLine(m_ranking.text, fmt::format("{}!", name),
                           m_canvas.layer().getFloatForKey("ranking.script.maxWidth"));
     m_ranking.pop(kOvertakenSeconds);
@@ -47,7 +55,11 @@ void HudBanners::showOvertaken(std::string_view name, std::optional<std::string_
     photo->loadAccountProfilePhoto(*photoId);
     photo->setPosition(m_ranking.background->getPosition() + kPhotoOffset);
     m_canvas.layer().addChild(photo, hud_depth::kBannerText);
-    m_ranking.showPicture(photo, kOvertakenSeconds);
+    m_ranking.showPicture(photo, kOvertakenSeconds, [this] { endChangeRanking(); });
+}
+
+void HudBanners::endChangeRanking() {
+    m_ranking.removePicture();
 }
 
 void HudBanners::removePhoto() {
@@ -60,7 +72,7 @@ void HudBanners::showMessage(ItemMessage type) {
         return;
     }
     const ov::OVLayer& section = m_canvas.layer();
-    m_ranking.dismiss();
+    moveUpMessage();
     m_message.text->setString(section.getCStringForKey("message.script.text[%d]", type));
     m_message.pop(kMessageSeconds);
 
@@ -68,7 +80,11 @@ void HudBanners::showMessage(ItemMessage type) {
     engine::Sprite* icon = m_canvas.addFrame(
         ov::formatText(section.getCStringForKey("message.icon.imageFormatter"), pictured), kBackgroundZOrder);
     icon->setPosition(section.getPointForKey("message.icon.position"));
-    m_message.showPicture(icon, kMessageSeconds);
+    m_message.showPicture(icon, kMessageSeconds, [this] { endShowMessage(); });
+}
+
+void HudBanners::endShowMessage() {
+    m_message.removePicture();
 }
 
 void HudBanners::showBlessing(GoddessBlessEffectType effect) {
@@ -94,12 +110,12 @@ void HudBanners::Banner::pop(float seconds) const {
     }
 }
 
-void HudBanners::Banner::showPicture(engine::Node* node, float seconds) {
+void HudBanners::Banner::showPicture(engine::Node* node, float seconds, std::function<void()> then) {
     removePicture();
     picture = node;
     node->setOpacity(0);
-    node->runAction(
-        act::sequence({act::fadeIn(kFadeSeconds), act::delay(seconds), act::fadeOut(kFadeSeconds), act::removeSelf()}));
+    node->runAction(act::sequence(
+        {act::fadeIn(kFadeSeconds), act::delay(seconds), act::fadeOut(kFadeSeconds), act::call(std::move(then))}));
 }
 
 void HudBanners::Banner::removePicture() {

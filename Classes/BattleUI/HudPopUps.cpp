@@ -28,11 +28,15 @@ constexpr float kHighestPresentY = 224;
 constexpr Point kHomerunPoint{275, 10};
 constexpr Point kProtectionsOffset{50, 50};
 
+/// Where every pop ends.
+void nodeInvisible(engine::Node* node) {
+    node->setVisible(false);
+}
+
 void pop(engine::Node* node, Point point, float height, float startScale, float endScale) {
     // A present can come again while the last one is still in the air.
     node->stopAllActions();
-    app::func::runLabelEffect(
-        node, kPopSeconds, point, height, [](engine::Node* done) { done->setVisible(false); }, startScale, endScale);
+    app::func::runLabelEffect(node, kPopSeconds, point, height, nodeInvisible, startScale, endScale);
 }
 
 void floatUp(engine::Node* node, Point from) {

@@ -43,8 +43,12 @@ constexpr std::array<QuestRule, kInGameQuestTypeCount> kRules{{
 constexpr int kFirstEnemyTarget = 15;
 constexpr float kHellTreadInARowGrowth = 0.25f;
 
-/// Growth rates are not exact in binary; a target that is a whole number on paper must not fall one short.
+/// Growth rates are not exact in binary; a figure that is a whole number on paper must not fall one short.
 constexpr double kRoundingSlack = 1e-3;
+
+double wholePart(double value) {
+    return std::trunc(value + kRoundingSlack);
+}
 
 int targetOf(InGameQuestType type, int questNumber, DifficultyMode mode, int possibleOvertakes) {
     QuestRule rule = kRules[static_cast<int>(type)];
@@ -53,7 +57,7 @@ int targetOf(InGameQuestType type, int questNumber, DifficultyMode mode, int pos
     if (type == TreadInARow && mode == DifficultyMode::Hell)
         rule.growth = kHellTreadInARowGrowth;
     const int target =
-        static_cast<int>(rule.base * (static_cast<double>(rule.growth) * (questNumber - 1) + 1) + kRoundingSlack);
+        static_cast<int>(wholePart(rule.base * (static_cast<double>(rule.growth) * (questNumber - 1) + 1)));
     return rule.cap > 0 ? std::min(target, rule.cap) : target;
 }
 
@@ -115,8 +119,8 @@ void InGameQuestManager::begin(InGameQuestType type, int target) {
 }
 
 int InGameQuestManager::getNumPossibleRankingUp(int questNumber, float score, int rankingCount) {
-    const double near = std::trunc(score + (0.2 * (questNumber - 1) + 1) * 3000);
-    const double far = std::trunc(score + (0.4 * (questNumber - 1) + 1) * 13000);
+    const double near = wholePart(score + (0.2 * (questNumber - 1) + 1) * 3000);
+    const double far = wholePart(score + (0.4 * (questNumber - 1) + 1) * 13000);
     const RankingManager* ranking = RankingManager::sharedRankingManager();
     int count = 0;
     for (int index = std::min(rankingCount - 2, ranking->nUsers() - 1); index >= 0; --index) {

@@ -58,13 +58,16 @@ MinionManager* MinionManager::sharedMinionManager() {
     return manager;
 }
 
-MinionManager::MinionManager()
-    : m_dust(m_layers),
-      m_dieEffect(PlayAndRemoveObjectInfo::create(
-          config().cstringForKey("extra.dieEffect.prefix"), config().cstringForKey("extra.dieEffect.postfix"),
-          config().floatForKey("extra.dieEffect.frameDelay"), {0.5f, 0.2f}, -1, 0, 10)),
-      m_cutEffect(PlayAndRemoveObjectInfo::createWithSpriteFrame(
-          config().cstringForKey("extra.cutEffect.frameName"), engine::act::scaleTo(0.08f, 0.7f), {0.5f, 0.5f}, 0, 5)) {
+MinionManager::MinionManager() : m_dust(m_layers) {
+    initPlayAndRemoveObjectInfo();
+}
+
+void MinionManager::initPlayAndRemoveObjectInfo() {
+    m_dieEffect = PlayAndRemoveObjectInfo::create(
+        config().cstringForKey("extra.dieEffect.prefix"), config().cstringForKey("extra.dieEffect.postfix"),
+        config().floatForKey("extra.dieEffect.frameDelay"), {0.5f, 0.2f}, -1, 0, 10);
+    m_cutEffect = PlayAndRemoveObjectInfo::createWithSpriteFrame(config().cstringForKey("extra.cutEffect.frameName"),
+                                                                 engine::act::scaleTo(0.08f, 0.7f), {0.5f, 0.5f}, 0, 5);
 }
 
 // Templates

@@ -108,6 +108,8 @@ private:
     };
 
     MinionManager();
+    /// The death puff and the slash.
+    void initPlayAndRemoveObjectInfo();
     OVCharacterInfo* getInfo(bool isHero, Team team, int index);
     void forEachTemplate(const std::function<void(OVCharacterInfo&)>& visit);
 

@@ -45,10 +45,15 @@ PlayAndRemoveObjectInfo* PlayAndRemoveObjectInfo::create(std::string_view prefix
 
 PlayAndRemoveObjectInfo::PlayAndRemoveObjectInfo(engine::SpriteFrame* frame, engine::Action* action, Point anchor,
                                                  float delay, int count)
-    : m_frame(frame), m_sequence(act::sequence({action, delay > 0 ? act::delay(delay) : nullptr, act::removeSelf()})),
+    : m_frame(frame),
+      m_sequence(act::sequence({action, delay > 0 ? act::delay(delay) : nullptr, act::callWithNode(runRemoveAction)})),
       m_anchor(anchor) {
     for (int i = 0; i < count; ++i)
         addPlayAndRemoveObject();
+}
+
+void PlayAndRemoveObjectInfo::runRemoveAction(engine::Node* object) {
+    object->removeFromParent();
 }
 
 engine::Ref<PlayAndRemoveObject> PlayAndRemoveObjectInfo::createObject() const {

@@ -49,6 +49,8 @@ public:
     int getObjectCount() const { return m_objects.size(); }
 
 private:
+    /// The last step of every effect, which frees its sprite to play again.
+    static void runRemoveAction(engine::Node* object);
     engine::Ref<PlayAndRemoveObject> createObject() const;
 
     engine::Ref<engine::SpriteFrame> m_frame;

@@ -72,9 +72,11 @@ Action* drop(const Flight& flight) {
     return act::moveBy(flight.secondsFor(height), {0, -height});
 }
 
+/// This path and the lingering one carry the sprite itself, not its hit box, to the point: a boomerang comes back to
+/// just where it set off.
 Action* outAndBack(const Flight& flight) {
-    return act::sequence({act::moveTo(flight.fullSeconds(), flight.spriteAt({flight.aheadX(), flight.from.y})),
-                          act::moveTo(flight.fullSeconds(), flight.spriteAt(flight.from))});
+    return act::sequence({act::moveTo(flight.fullSeconds(), {flight.aheadX(), flight.from.y}),
+                          act::moveTo(flight.fullSeconds(), flight.from)});
 }
 
 Action* dive(const Flight& flight) {
@@ -82,7 +84,7 @@ Action* dive(const Flight& flight) {
 }
 
 Action* straightAndLinger(const Flight& flight) {
-    Action* move = straight(flight);
+    Action* move = act::moveTo(flight.secondsFor(flight.attack.getTravelDistance()), {flight.aheadX(), flight.from.y});
     return act::sequence({move, act::delay(flight.fullSeconds() - move->getDuration())});
 }
 

@@ -40,6 +40,11 @@ ov::OVNodeFollowAction* attach(engine::Node* decoration, Point anchor, engine::N
 } // namespace
 
 AuxLayers::AuxLayers() {
+    createAuxSpriteSheet();
+    initAuxEffectAnimation();
+}
+
+void AuxLayers::createAuxSpriteSheet() {
     ResourceManager::sharedResourceManager()->preloadSpriteSheetToCache("extra", true);
     for (auto* layer : {&m_normal, &m_additive, &m_shadows})
         *layer = engine::SpriteBatch::create("extra.png");
@@ -51,7 +56,10 @@ AuxLayers::AuxLayers() {
         m_hitFrames[i] = frameNamed(ov::text("extra.hitEffect.formatter", i));
     m_minionBar = readHPBar("minion");
     m_bossBar = readHPBar("boss");
+}
 
+void AuxLayers::initAuxEffectAnimation() {
+    ResourceManager::sharedResourceManager()->preloadSpriteSheetToCache("extra", true);
     m_emoticonFrame = frameNamed(config().stdStringForKey("extra.emoticon.prefix") + "-heart-0.png");
     for (std::size_t i = 0; i < m_emoticons.size(); ++i)
         m_emoticons[i] =

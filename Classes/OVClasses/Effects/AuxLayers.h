@@ -28,6 +28,11 @@ public:
                                  engine::Node* parent = nullptr) const;
 
 private:
+    /// The sheet, its three batches, and the frames of the shadow, the hit flashes and the HP bars.
+    void createAuxSpriteSheet();
+    /// The speech bubble and what it can show.
+    void initAuxEffectAnimation();
+
     struct HPBarLook {
         engine::Ref<engine::SpriteFrame> background;
         engine::Ref<engine::SpriteFrame> bar;

@@ -29,12 +29,16 @@ PlayAndRemoveObjectInfo* createPuffs(DustType type, engine::Point anchor) {
 
 } // namespace
 
-DustEffects::DustEffects(const AuxLayers& layers)
-    : m_layers(layers), m_puffs{createPuffs(DustType::Jump, {0.5f, 0}), createPuffs(DustType::DoubleJump, {0.5f, 0.5f}),
-                                createPuffs(DustType::Landing, {0.5f, 0})},
-      m_trail(engine::Sprite::createWithSpriteFrameName(ov::formatText(formatOf(DustType::Running), 0))),
-      m_trailAnimation(ResourceManager::sharedResourceManager()->createRepeatedAnimActionWithFile(
-          formatOf(DustType::Running), frameSecondsOf(DustType::Running))) {
+DustEffects::DustEffects(const AuxLayers& layers) : m_layers(layers) {
+    initDustEffect();
+}
+
+void DustEffects::initDustEffect() {
+    m_puffs = {createPuffs(DustType::Jump, {0.5f, 0}), createPuffs(DustType::DoubleJump, {0.5f, 0.5f}),
+               createPuffs(DustType::Landing, {0.5f, 0})};
+    m_trail = engine::Sprite::createWithSpriteFrameName(ov::formatText(formatOf(DustType::Running), 0));
+    m_trailAnimation = ResourceManager::sharedResourceManager()->createRepeatedAnimActionWithFile(
+        formatOf(DustType::Running), frameSecondsOf(DustType::Running));
     m_trail->setAnchorPoint({1, 0});
     for (std::size_t i = 0; i < m_circles.size(); ++i)
         m_circles[i] = engine::Sprite::createWithSpriteFrameName(

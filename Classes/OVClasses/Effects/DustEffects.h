@@ -18,6 +18,8 @@ public:
     void setVisibleTrail(bool visible) { m_trail->setVisible(visible); }
 
 private:
+    /// The puffs, the trail and the circles, from the loaded "extra" sheet.
+    void initDustEffect();
     void whirlCircles(float scale);
 
     const AuxLayers& m_layers;

@@ -25,6 +25,10 @@ std::string soundOf(ItemEffect effect) {
 } // namespace
 
 ItemEffects::ItemEffects() {
+    initItemEffect();
+}
+
+void ItemEffects::initItemEffect() {
     ResourceManager::sharedResourceManager()->preloadSpriteSheetToCache(sheetName());
     m_overlayLayer = engine::SpriteBatch::create(sheetName() + ".png");
     m_overlayLayer->setBlend(engine::kBlendAdditive);
@@ -68,14 +72,9 @@ void ItemEffects::run(ItemEffect effect, float seconds) {
         start(ItemEffect::PickUp, [this] { finish(ItemEffect::PickUp); });
 
     if (effect != ItemEffect::PickUp) {
-        const Aura& aura = auraOf(effect);
-        start(effect, [&aura] {
-            aura.normal.sprite->stopAction(aura.normal.start);
-            aura.normal.sprite->runAction(aura.normal.loop);
-            aura.overlay.sprite->runAction(aura.overlay.loop);
-        });
+        start(effect, [this, effect] { runItemEffectMoveActionWithIntObj(effect); });
         if (seconds > 0)
-            aura.overlay.sprite->runAfter(seconds, [this, effect] { finish(effect); });
+            auraOf(effect).overlay.sprite->runAfter(seconds, [this, effect] { finish(effect); });
     }
 
     const bool loops = effect == ItemEffect::HyperFlight;
@@ -93,6 +92,13 @@ void ItemEffects::start(ItemEffect effect, std::function<void()> afterStart) {
     normal.sprite->setSpriteFrame(normal.firstFrame);
     normal.sprite->runAction(normal.start);
     m_normalLayer->addChild(normal.sprite);
+}
+
+void ItemEffects::runItemEffectMoveActionWithIntObj(ItemEffect effect) {
+    const auto& [overlay, normal] = auraOf(effect);
+    normal.sprite->stopAction(normal.start);
+    normal.sprite->runAction(normal.loop);
+    overlay.sprite->runAction(overlay.loop);
 }
 
 void ItemEffects::finish(ItemEffect effect) {

@@ -39,9 +39,13 @@ private:
         Part normal;
     };
 
+    /// Both sprites of every effect with their animations, and the sounds.
+    void initItemEffect();
     static Part loadPart(int effect, std::string_view layer);
     const Aura& auraOf(ItemEffect effect) const { return m_auras[static_cast<int>(effect)]; }
     void start(ItemEffect effect, std::function<void()> afterStart);
+    /// Once its start has played, the effect loops.
+    void runItemEffectMoveActionWithIntObj(ItemEffect effect);
 
     engine::Ref<engine::SpriteBatch> m_overlayLayer;
     engine::Ref<engine::SpriteBatch> m_normalLayer;

@@ -73,3 +73,28 @@ TEST_F(InGameQuestManagerTest, AsksToOvertakeOnlyFriendsWithinReach) {
     EXPECT_EQ(InGameQuestManager::getNumPossibleRankingUp(1, 20'000, 2), 0);
     EXPECT_EQ(InGameQuestManager::getNumPossibleRankingUp(1, 0, 99), 3);
 }
+
+TEST_F(InGameQuestManagerTest, ARivalExactlyOnTheBoundOfReachCounts) {
+    RankingManager* ranking = RankingManager::sharedRankingManager();
+    // Friends above the player, nearest last; the player's own row comes after them.
+    const auto reachable = [ranking](int questNumber, float score, std::initializer_list<int> rivals) {
+        ranking->reset();
+        for (const int rival : rivals)
+            ranking->addRanking(rival, "name", std::to_string(rival), true);
+        ranking->addRanking(0, "me", "me", true);
+        ranking->setIndexOfMe(ranking->nUsers() - 1);
+        return InGameQuestManager::getNumPossibleRankingUp(questNumber, score, ranking->nUsers());
+    };
+    for (int number = 1; number <= 40; ++number) {
+        SCOPED_TRACE(number);
+        for (const int score : {0, 12'345}) {
+            // 3000 and 13000 points, growing by a fifth and by two fifths of that with each quest.
+            const int near = score + 3000 + 600 * (number - 1);
+            const int far = score + 13000 + 5200 * (number - 1);
+            EXPECT_EQ(reachable(number, score, {far}), 1);
+            EXPECT_EQ(reachable(number, score, {far + 1}), 0);
+            EXPECT_EQ(reachable(number, score, {near + 1, near}), 1) << "one that is near enough ends the walk";
+            EXPECT_EQ(reachable(number, score, {near + 1, near - 1}), 2);
+        }
+    }
+}

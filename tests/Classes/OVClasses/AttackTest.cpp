@@ -91,6 +91,37 @@ TEST_F(AttackTest, EachMovementEndsWhereAndArmsWhenItShould) {
     }
 }
 
+TEST_F(AttackTest, OnlyThePathsThatAimTheHitBoxAllowForItsPlaceInTheSprite) {
+    struct Case {
+        Movement movement;
+        ViewSide side;
+        Point hitBoxEnd; ///< Where the move sprite would end if the path aimed its hit box.
+        bool aimsHitBox;
+    };
+    // From (200, 100), 100 points ahead and, for the boomerang, back again.
+    const std::vector<Case> cases{
+        {Movement::Straight, ViewSide::Right, {300, 100}, true},
+        {Movement::Boomerang, ViewSide::Right, {200, 100}, false},
+        {Movement::Boomerang, ViewSide::Left, {200, 100}, false},
+        {Movement::StraightAndLinger, ViewSide::Right, {300, 100}, false},
+        {Movement::StraightAndLinger, ViewSide::Left, {100, 100}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.movement) * 10 + static_cast<int>(each.side));
+        AttackStat stat = bareStat(each.movement);
+        stat.typeId = kHazardKind;
+        kinds().prepare(stat, m_arena, false, -1);
+        OVAttack* shot = launch(stat, {200, 100}, each.side);
+        const Point shifted = shot->spritePositionForAttackPosition(each.hitBoxEnd, AttackPhase::Move, each.side);
+        ASSERT_GT(shifted.distanceTo(each.hitBoxEnd), 5) << "the hit box lies off the sprite's centre";
+        wait(2.2f);
+        ASSERT_EQ(shot->getPhase(), AttackPhase::Finish);
+        EXPECT_THAT(shot->getLook(AttackPhase::Move).sprite->getPosition(),
+                    support::IsAt(each.aimsHitBox ? shifted.x : each.hitBoxEnd.x,
+                                  each.aimsHitBox ? shifted.y : each.hitBoxEnd.y));
+    }
+}
+
 TEST_F(AttackTest, AnUnknownMovementStillFinishes) {
     OVAttack* shot = launch(bareStat(static_cast<Movement>(15)), {});
     wait(0.1f);

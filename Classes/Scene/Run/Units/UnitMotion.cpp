@@ -42,7 +42,6 @@ void UnitMotion::checkCharacterPosition(OVCharacter& unit, float dt) {
     const engine::Point from = m_run.units.worldPositionOf(unit);
     if (isPlayer && m_run.scene.getState() == RunState::Intro) {
         updateShadow(unit, from, m_run.track.getMapYWithX(from.x));
-        factory().setVisibleRunningDust(false);
         return;
     }
     if (from.y < -kLostBodyHeights * unit.getAttackableRect().size.height)
@@ -80,10 +79,8 @@ void UnitMotion::checkCharacterPosition(OVCharacter& unit, float dt) {
         }
     }
 
-    if (isPlayer) {
+    if (isPlayer)
         m_run.life.checkFall();
-        factory().setVisibleRunningDust(isOnGround && !unit.isDead());
-    }
     updateShadow(unit, to, ground);
     // Not by way of the world position, whose rounding would make the player drift on the screen.
     unit.setPosition({unit.isOurSide() ? unit.getPositionX() + dt * body.speed.x : to.x, to.y});
@@ -125,4 +122,7 @@ void UnitMotion::updateShadow(OVCharacter& unit, engine::Point at, Track::Height
     unit.setShadowVisible(isCast);
     if (isCast)
         unit.setFloorNodePosition(*ground);
+    else if (&unit == &player())
+        // Her ring hides with her shadow.
+        factory().setVisibleCircle(false);
 }

@@ -1,10 +1,39 @@
 #include "Classes/Scene/Run/RunTest.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "support/Trees.h"
 
 namespace {
 
-using RunMotionTest = RunTest;
+class RunMotionTest : public RunTest {
+protected:
+    /// The two circles that whirl round the player in a double jump, which show where she is.
+    static std::vector<engine::Sprite*> ring() {
+        std::vector<engine::Sprite*> circles;
+        for (int i = 0; i < 2; ++i) {
+            const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getFrame(
+                ov::text(ov::KeyPath("extra.dustEffect[%d].circle", DustType::DoubleJump), i));
+            for (engine::Node* child : player().getChildren())
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getSpriteFrame() == frame)
+                    circles.push_back(sprite);
+        }
+        EXPECT_EQ(circles.size(), 2u);
+        return circles;
+    }
+    static bool isRingShown() {
+        return std::ranges::any_of(ring(), [](const engine::Sprite* circle) { return circle->isVisible(); });
+    }
+
+    /// The puffs of dust at her heels while she runs.
+    static engine::Node& trail() {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : scene().getChildren())
+            if (child->getZOrder() == 3 && dynamic_cast<engine::Sprite*>(child))
+                found.push_back(child);
+        EXPECT_EQ(found.size(), 1u);
+        return *found.front();
+    }
+};
 
 TEST(RunSpeedTest, RisesInStepsUpTo7000Metres) {
     using enum DifficultyMode;
@@ -73,6 +102,32 @@ TEST_F(RunMotionTest, AFallCountsAsTheFirstJumpOnlyOnceTheLedgeIsWellBehind) {
         EXPECT_EQ(run().jumps.getJumpCount(), jumpsUsed) << beyondLedge;
         waitForLanding();
     }
+}
+
+TEST_F(RunMotionTest, TheRingHidesWithTheShadowAndTheTrailOnlyInTheAir) {
+    enterRun();
+    ASSERT_TRUE(waitUntil([] { return scene().getState() == RunState::Intro; }));
+    run().track.loadMapTile();
+    MinionManager::sharedMinionManager()->setVisibleCircle(true);
+    step();
+    EXPECT_FALSE(isRingShown()) << "no ground under her in the intro";
+    layRoad();
+
+    waitForPlay();
+    emptyTheRoad();
+    EXPECT_TRUE(trail().isVisible());
+    const float gap = layRoad(200, 300);
+    runTo(gap - 15);
+    jump();
+    EXPECT_FALSE(trail().isVisible());
+    runTo(gap + 60);
+    jump();
+    EXPECT_TRUE(isRingShown()) << "a double jump whirls it";
+    step();
+    EXPECT_FALSE(player().getDecorations().shadow->isVisible());
+    EXPECT_FALSE(isRingShown()) << "over the gap it goes with the shadow";
+    waitForLanding();
+    EXPECT_TRUE(trail().isVisible());
 }
 
 TEST_F(RunMotionTest, ReversedControlsSwapTheHalves) {
