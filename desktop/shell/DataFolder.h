@@ -6,7 +6,7 @@
 
 namespace desktop {
 
-/// The folder with the player's settings, pictures and local server database.
+/// The folder with the player's settings, pending purchases, pictures and local server database.
 ///
 /// It is locked while it is open, because two games that shared it would overwrite each other's settings.
 class DataFolder {

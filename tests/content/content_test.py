@@ -139,8 +139,8 @@ class FileTest(unittest.TestCase):
                     self.assert_built(self.filled(FORMATS_IN_CONFIG, key, name.__mod__))
 
     def test_what_the_code_names(self):
-        # The configuration's overlay is optional.
-        names = set(re.findall(rf'"(?=[^\W\d]|1x1)({FILE_NAME})"', CODE)) - {"config-0.json"}
+        # The configuration's overlay is optional, and the record of pending purchases is written by the game.
+        names = set(re.findall(rf'"(?=[^\W\d]|1x1)({FILE_NAME})"', CODE)) - {"config-0.json", "purchases.json"}
         self.assert_built(name for name in names if "{" not in name)
         for name in (name for name in names if "{" in name):
             with self.subTest(name):

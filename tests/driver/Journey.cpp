@@ -1,6 +1,7 @@
 #include "driver/Journey.h"
 
 #include "driver/Command.h"
+#include "engine/files/Files.h"
 
 #include <fmt/format.h>
 
@@ -24,18 +25,48 @@ const Command switchDevice("switch-device NAME",
                                        "a device's name is a plain word");
                            });
 
-const Command killGame("kill", "ends the game as kill -9 does and launches it again", [](Call& call) {
+[[noreturn]] void killNow(Call& call) {
     call.game.getClock().save();
     std::fflush(stdout);
     std::raise(SIGKILL);
-});
+    std::abort();
+}
+
+const Command killGame("kill", "ends the game as kill -9 does and launches it again", killNow);
+
+/// What a full disk, a flaky card or a hand-edited file leaves behind. The game dies first, so that it cannot mend
+/// the file before the next launch reads it.
+const Command damage("damage FILE HOW",
+                     "ends the game as kill does, after damaging a file of its data folder: cut keeps two thirds of "
+                     "it, mistype adds a key that holds a list to its outer object",
+                     [](Call& call) {
+                         const std::string& name = call.word(0);
+                         require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
+                         const std::filesystem::path file = call.game.getPhone().getDataFolder() / name;
+                         std::string content = engine::readFile(file).value_or("");
+                         require(!content.empty(), "there is no such file, or it is empty");
+                         if (call.word(1) == "cut") {
+                             content.resize(content.size() * 2 / 3);
+                         } else {
+                             require(call.word(1) == "mistype", "damage it by cut or mistype");
+                             const std::size_t brace = content.find('{');
+                             require(brace != std::string::npos, "the file holds no object");
+                             content.insert(brace + 1, R"("i.mistyped": [], )");
+                         }
+                         require(engine::writeFileAtomically(file, content), "the file cannot be written");
+                         killNow(call);
+                     });
 
 const Command standAloneServer("stand-alone-server",
                                "the whole journey plays on one quenfall-server program, which cannot be steered",
                                [](Call&) {});
 
+bool killsTheGame(const Step& step) {
+    return step.command == "kill" || step.command == "damage";
+}
+
 bool endsLaunch(const Step& step) {
-    return step.command == "restart" || step.command == "switch-device" || step.command == "kill";
+    return step.command == "restart" || step.command == "switch-device" || killsTheGame(step);
 }
 
 /// The line being played, where the parent can still read it after a crash.
@@ -122,7 +153,7 @@ bool Journey::playInChild(Steps steps) {
     }
     if (WIFEXITED(status))
         return WEXITSTATUS(status) == EXIT_SUCCESS;
-    if (WTERMSIG(status) == SIGKILL && steps.back().command == "kill" && currentLine() == steps.back().line)
+    if (WTERMSIG(status) == SIGKILL && killsTheGame(steps.back()) && currentLine() == steps.back().line)
         return true;
     report(currentLine(), fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
     return false;

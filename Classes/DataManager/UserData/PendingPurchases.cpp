@@ -3,8 +3,13 @@
 #include "DataManager/UserData/DataCipher.h"
 #include "DataManager/UserData/DeviceSettings.h"
 #include "engine/core/Text.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,18 +19,60 @@ constexpr std::string_view kNoPayment = "nopayment";
 constexpr std::string_view kFriendNameKey = "s.pay.friend.name";
 constexpr std::string_view kFriendIdKey = "s.pay.friend.accountid";
 
+constexpr std::string_view kFileName = "purchases.json";
+constexpr std::string_view kKeyFamily = "s.pay";
+
+struct RecordFile {
+    engine::Settings store;
+    bool isOpen = false;
+};
+
+RecordFile& recordFile() {
+    static auto* file = new RecordFile;
+    return *file;
+}
+
+/// Opened at the first use, since only then is the writable folder known.
+engine::Settings& record() {
+    if (!recordFile().isOpen) {
+        const std::string& folder = engine::Files::instance().getWritablePath();
+        PendingPurchases::open(folder.empty() ? std::string() : folder + std::string(kFileName));
+    }
+    return recordFile().store;
+}
+
+/// The record's keys among the device settings, which hold plain keys too.
+std::vector<std::string> copiedKeys() {
+    std::vector<std::string> keys = deviceStore().getKeys();
+    std::erase_if(keys, [](const std::string& key) {
+        const std::string plain = DataCipher::decryptKey(key);
+        return !plain.starts_with(kKeyFamily) || DataCipher::encryptKey(plain) != key;
+    });
+    return keys;
+}
+
 Field read(std::string_view key) {
     const std::string scrambledKey = DataCipher::encryptKey(key);
-    const std::string stored = deviceStore().getStringForKey(scrambledKey, "");
+    const std::string stored = record().getString(scrambledKey, "");
     return stored.empty() ? Field() : DataCipher::decryptValue(scrambledKey, stored);
 }
 
 void write(std::string_view key, const Field& value) {
     const std::string scrambledKey = DataCipher::encryptKey(key);
-    if (value)
-        deviceStore().setStringForKey(scrambledKey, DataCipher::encryptValue(scrambledKey, *value));
-    else
+    if (value) {
+        const std::string stored = DataCipher::encryptValue(scrambledKey, *value);
+        record().setString(scrambledKey, stored);
+        deviceStore().setStringForKey(scrambledKey, stored);
+    } else {
+        record().remove(scrambledKey);
         deviceStore().removeObjectForKey(scrambledKey);
+    }
+}
+
+/// The record's own file first: it has the last word should the game die between the two.
+void save() {
+    record().flush();
+    deviceStore().flush();
 }
 
 /// One purchase of the pile; depth 0 is the newest.
@@ -55,6 +102,25 @@ struct Purchase {
 
 } // namespace
 
+void PendingPurchases::open(const std::string& path) {
+    RecordFile& file = recordFile();
+    file.isOpen = true;
+    file.store.open(path);
+    const std::vector<std::string> copied = copiedKeys();
+    if (file.store.keys().empty()) {
+        for (const std::string& key : copied)
+            file.store.setString(key, deviceStore().getStringForKey(key));
+        file.store.flush();
+        return;
+    }
+    const std::vector<std::string> kept = file.store.keys();
+    for (const std::string& key : copied)
+        if (std::ranges::find(kept, key) == kept.end())
+            deviceStore().removeObjectForKey(key);
+    for (const std::string& key : kept)
+        deviceStore().setStringForKey(key, file.store.getString(key));
+}
+
 // Each change is flushed once, as a whole, so that no crash can pair a purchase with the receiver of another.
 void PendingPurchases::setPaymentInfo(std::string_view receipt, int gemIndex) {
     const Purchase newest{fmt::format("{} {}", gemIndex, receipt), read(kFriendNameKey), read(kFriendIdKey)};
@@ -65,7 +131,7 @@ void PendingPurchases::setPaymentInfo(std::string_view receipt, int gemIndex) {
     for (int depth = count; depth > 0; --depth)
         Purchase::load(depth - 1).save(depth);
     newest.save(0);
-    deviceStore().flush();
+    save();
 }
 
 void PendingPurchases::removePaymentInfo() {
@@ -75,7 +141,7 @@ void PendingPurchases::removePaymentInfo() {
         if (!older.payment)
             break;
     }
-    deviceStore().flush();
+    save();
 }
 
 int PendingPurchases::getPaymentInfoGemIndex() const {
@@ -91,18 +157,18 @@ Field PendingPurchases::getPaymentInfoString() const {
 
 void PendingPurchases::setPaymentInfoFriendName(std::string_view name) {
     write(kFriendNameKey, std::string(name));
-    deviceStore().flush();
+    save();
 }
 
 void PendingPurchases::setPaymentInfoFriendAccountId(std::string_view accountId) {
     write(kFriendIdKey, std::string(accountId));
-    deviceStore().flush();
+    save();
 }
 
 void PendingPurchases::removePayementInfoFriend() {
     write(kFriendIdKey, std::nullopt);
     write(kFriendNameKey, std::nullopt);
-    deviceStore().flush();
+    save();
 }
 
 Field PendingPurchases::getPaymentInfoFriendName() const {

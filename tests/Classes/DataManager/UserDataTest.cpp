@@ -4,6 +4,7 @@
 #include "Base/Network/Form.h"
 #include "Base/Util/Time.h"
 #include "engine/files/Files.h"
+#include "engine/files/Settings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -263,6 +264,102 @@ TEST_F(UserDataTest, APaidPurchaseOutlastsTheNextOneWithItsReceiver) {
     EXPECT_EQ(data.getPaymentInfoFriendName(), "Barnaby");
     data.removePayementInfoFriend();
     EXPECT_EQ(data.getPaymentInfoFriendAccountId(), std::nullopt);
+}
+
+class StoredPurchaseTest : public UserDataTest {
+protected:
+    enum class Damage { Cut, Mistype, Delete };
+
+    std::filesystem::path settingsFile() { return dataFolder() / "settings.json"; }
+    std::filesystem::path purchaseFile() { return dataFolder() / "purchases.json"; }
+
+    /// Done once the game has ended, so that nothing it still holds can write the file again.
+    static void damage(const std::filesystem::path& file, Damage how) {
+        engine::Settings::instance().flush();
+        std::string content = engine::readFile(file).value_or("");
+        ASSERT_THAT(content, testing::StartsWith("{")) << file;
+        switch (how) {
+        case Damage::Cut: content.resize(content.size() * 2 / 3); break;
+        case Damage::Mistype: content.insert(1, R"("i.mistyped": [], )"); break;
+        case Damage::Delete: std::filesystem::remove(file); return;
+        }
+        ASSERT_TRUE(engine::writeFileAtomically(file, content));
+    }
+
+    /// Reads both files as the next launch would, with no trace of this one in memory.
+    void relaunch() {
+        engine::Settings::instance().flush();
+        engine::Settings::instance().open(settingsFile());
+        PendingPurchases::open(purchaseFile());
+    }
+};
+
+TEST_F(StoredPurchaseTest, APaidPurchaseOutlivesDamageToEitherFileThatHoldsIt) {
+    data.setPaymentInfoFriendName("Tilly");
+    data.setPaymentInfo("paid receipt", 7);
+    data.setPaymentInfoFriendName("Barnaby");
+    // Each launch mends the copy that was lost, so the other file may be hit next.
+    const std::pair<const char*, Damage> damages[] = {{"settings.json", Damage::Mistype},
+                                                      {"purchases.json", Damage::Cut},
+                                                      {"settings.json", Damage::Cut},
+                                                      {"purchases.json", Damage::Delete}};
+    for (const auto& [file, how] : damages) {
+        damage(dataFolder() / file, how);
+        relaunch();
+        EXPECT_EQ(data.getPaymentInfoGemIndex(), 7) << file;
+        EXPECT_EQ(data.getPaymentInfoString(), "paid receipt") << file;
+        EXPECT_EQ(data.getPaymentInfoFriendName(), "Tilly") << file;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "purchases.json.damaged"));
+
+    damage(settingsFile(), Damage::Cut);
+    damage(purchaseFile(), Damage::Cut);
+    relaunch();
+    EXPECT_EQ(data.getPaymentInfoGemIndex(), -1) << "nothing is left to read, and nothing is made up";
+    EXPECT_EQ(data.getPaymentInfoString(), std::nullopt);
+}
+
+TEST_F(StoredPurchaseTest, ASettledPurchaseStaysSettledWhicheverFileSurvives) {
+    data.setPaymentInfoFriendName("Tilly");
+    data.setPaymentInfo("credited", 7);
+    data.removePaymentInfo();
+    data.removePayementInfoFriend();
+    // As if the game died between writing the two files: its own file has the last word.
+    const auto leaveInSettings = [](std::string_view plainKey, std::string_view value) {
+        const std::string key = DataCipher::encryptKey(plainKey);
+        deviceStore().setStringForKey(key, DataCipher::encryptValue(key, value));
+    };
+    leaveInSettings("s.pay", "7 credited");
+    leaveInSettings("s.pay.friend.name", "Tilly");
+    relaunch();
+
+    for (const auto& file : {purchaseFile(), settingsFile()}) {
+        damage(file, Damage::Cut);
+        relaunch();
+        EXPECT_EQ(data.getPaymentInfoString(), std::nullopt) << file;
+        EXPECT_EQ(data.getPaymentInfoFriendName(), std::nullopt) << file;
+    }
+}
+
+TEST_F(StoredPurchaseTest, ARecordThatAnEarlierBuildLeftInTheSettingsIsStillRedelivered) {
+    const auto store = [](std::string_view plainKey, std::string_view value) {
+        const std::string key = DataCipher::encryptKey(plainKey);
+        deviceStore().setStringForKey(key, DataCipher::encryptValue(key, value));
+    };
+    store("s.pay", "6 kept by the old build");
+    store("s.pay.to.accountid", "22");
+    store("s.pay1", "0 older still");
+    deviceStore().flush();
+    std::filesystem::remove(purchaseFile());
+    relaunch();
+    EXPECT_EQ(data.getPaymentInfoString(), "kept by the old build");
+    EXPECT_EQ(data.getPaymentInfoFriendAccountId(), "22");
+
+    damage(settingsFile(), Damage::Cut);
+    relaunch();
+    data.removePaymentInfo();
+    EXPECT_EQ(data.getPaymentInfoGemIndex(), 0);
+    EXPECT_EQ(data.getPaymentInfoString(), "older still");
 }
 
 TEST_F(UserDataTest, AValueOutOfRangeIsReportedAndStillStored) {

@@ -2,6 +2,7 @@
 
 #include "engine/files/Settings.h"
 
+#include "DataManager/UserData/PendingPurchases.h"
 #include "engine/files/Files.h"
 #include "fuzz/Targets.h"
 #include "fuzz/UseData.h"
@@ -27,6 +28,8 @@ void settings(std::string_view input) {
 
     writeFile(file, input);
     store.open(file);
+    // With no file of its own, the pending purchase is taken from these settings, as after damage to that file.
+    PendingPurchases::open("");
     if (!std::filesystem::exists(file)) {
         require(engine::readFile(aside) == input && store.keys().empty(), "a damaged file is kept, and not used");
         std::filesystem::remove(aside);
