@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using engine::FitPolicy;
@@ -24,9 +26,10 @@ TEST(DisplayTest, FollowsTheSurfaceTheSettingAndThePlatform) {
     } cases[] = {
         {{960, 640}, true, TargetPlatform::Android, 480, 2, FitPolicy::ShowAll},
         {{800, 480}, true, TargetPlatform::Android, 533.33f, 2, FitPolicy::ShowAll},
-        {{800, 480}, false, TargetPlatform::Android, 533.33f, 1, FitPolicy::NoBorder},
+        {{800, 480}, false, TargetPlatform::Android, 533.33f, 1, FitPolicy::ShowAll},
         {{1024, 768}, true, TargetPlatform::IPad, 480, 2, FitPolicy::ExactFit},
-        {{1024, 768}, false, TargetPlatform::IPad, 480, 1, FitPolicy::NoBorder},
+        {{1024, 768}, false, TargetPlatform::IPad, 480, 1, FitPolicy::ShowAll},
+        {{1024, 768}, false, TargetPlatform::IPhone, 480, 1, FitPolicy::ShowAll},
         {{1136, 640}, true, TargetPlatform::IPhone, 568, 2, FitPolicy::NoBorder},
     };
     for (const auto& expected : cases) {
@@ -58,6 +61,36 @@ TEST_F(ReturningPlayerTest, StartsWithTheSavedSettings) {
                 ElementsAre(dataFolder() / "480x320", dataFolder() / "960x640p", "960x640"));
     EXPECT_EQ(engine::Audio::instance().getMusicVolume(), 0.25f);
 }
+
+/// The low mode shows the whole design area in a window of any shape, with bars, from the first frame on.
+class LowResolutionWindowTest : public GameTest,
+                                public testing::WithParamInterface<std::pair<desktop::PixelSize, engine::Rect>> {
+protected:
+    LowResolutionWindowTest() { m_setup.options.size = GetParam().first; }
+
+    void beforeLaunch() override { UserData::sharedUserData()->setIsResolutionHigh(false); }
+};
+
+TEST_P(LowResolutionWindowTest, ShowsTheWholeDesignAreaFromTheStart) {
+    const engine::View& view = engine::Director::instance().getView();
+    EXPECT_EQ(getResolutionMode(), ResolutionMode::Low);
+    EXPECT_EQ(view.getViewport(), GetParam().second);
+    const engine::Size window = view.getFrameSize();
+    for (const engine::Point corner :
+         {engine::Point(0, 0), engine::Point(engine::winSize().width, engine::winSize().height)}) {
+        const engine::Point pixel = view.designToSurface(corner);
+        EXPECT_TRUE(pixel.x >= 0 && pixel.x <= window.width && pixel.y >= 0 && pixel.y <= window.height)
+            << corner.x << "," << corner.y << " falls outside the window at " << pixel.x << "," << pixel.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LowResolutionWindowTest,
+                         testing::Values(std::pair{desktop::PixelSize{1024, 768}, engine::Rect(0, 42, 1024, 683)},
+                                         std::pair{desktop::PixelSize{800, 480}, engine::Rect(0, 0, 800, 480)},
+                                         std::pair{desktop::PixelSize{960, 800}, engine::Rect(0, 80, 960, 640)}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first.width, info.param.first.height);
+                         });
 
 TEST_F(GameApplicationTest, TheBackgroundSavesAndStopsTimeUntilTheGameComesBack) {
     bool rang = false;

@@ -21,7 +21,9 @@ Display Display::choose(engine::Size frameSize, bool resolutionHigh, engine::Tar
     Display display{
         .mode = resolutionHigh ? ResolutionMode::High : ResolutionMode::Low,
         .designResolution = designSize,
-        .fitPolicy = resolutionHigh ? fitPolicyOn(platform) : engine::FitPolicy::NoBorder,
+        // Filling a window of another shape than the design area would crop away buttons at its edges, so the low
+        // mode shows all of it, with bars, whatever the platform.
+        .fitPolicy = resolutionHigh ? fitPolicyOn(platform) : engine::FitPolicy::ShowAll,
         .contentScaleFactor = resourceSize.width / designSize.width,
         .resourceFolders = {writablePath + kDownloadedFolder, kPackagedFolder},
     };

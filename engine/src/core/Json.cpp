@@ -32,8 +32,9 @@ std::string numberText(const Json::Value& value) {
 
 std::optional<Json::Value> readJson(std::string_view text) {
     Json::CharReaderBuilder builder;
+    // Otherwise jsoncpp's own reading: comments are accepted, and what follows the first value is let be, so that a
+    // reply or a file with something after its value still counts.
     builder["collectComments"] = false;
-    builder["failIfExtra"] = true;
     builder["stackLimit"] = kDeepestNesting;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {

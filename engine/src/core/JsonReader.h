@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// jsoncpp's parser without its exceptions. Comments are accepted; anything after the value is not.
+/// jsoncpp's parser without its exceptions. Comments are accepted, and anything after the first value is ignored.
 std::optional<Json::Value> readJson(std::string_view text);
 
 } // namespace engine

@@ -72,9 +72,24 @@ TEST(Json, TurnsEveryScalarIntoText) {
     EXPECT_THAT(dynamic_cast<Dictionary&>(*parseJson(R"({"b": 1, "a": 2})")).keys(), ElementsAre("a", "b"));
 }
 
+TEST(Json, ReadsTheFirstValueAndLetsWhatFollowsBe) {
+    const std::string_view texts[] = {
+        R"({"a": 1} {"a": 2})",
+        R"({"a": 1}})",
+        "{\"a\": 1}\n<p>debug</p>",
+        "// notes\n{\"a\": 1} /* left open",
+        std::string_view("{\"a\": 1}\0\0", 10),
+    };
+    for (const std::string_view text : texts) {
+        const Ref<Object> tree = parseJson(text);
+        const auto* dictionary = dynamic_cast<const Dictionary*>(tree.get());
+        EXPECT_EQ(dictionary ? dictionary->text("a") : "nothing", "1") << text;
+    }
+}
+
 TEST(Json, RefusesWhatIsMalformedOrTooDeep) {
-    for (const std::string& text :
-         {std::string(), std::string("{\"a\":"), std::string("{} {}"), std::string(100'000, '[')})
+    for (const std::string& text : {std::string(), std::string(" // only a note"), std::string("{\"a\":"),
+                                    std::string("x {}"), std::string(100'000, '[')})
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
 }
 

@@ -69,6 +69,18 @@ TEST(Settings, SetsEveryDamagedFileAside) {
     EXPECT_EQ(readFile(folder.path("settings.damaged-2")), "{\"a\": 1, \"b\": []}");
 }
 
+TEST(Settings, ReadsAFileWithMoreAfterItsSettingsAndKeepsIt) {
+    const TemporaryFolder folder;
+    const std::string content = "// edited by hand\n{\"i.gold\": 5, \"b.sound\": true}}\n";
+    folder.write("settings", content);
+    Settings settings;
+    settings.open(folder.path("settings"));
+    EXPECT_EQ(settings.getInt("i.gold"), 5);
+    EXPECT_TRUE(settings.getBool("b.sound"));
+    EXPECT_EQ(readFile(folder.path("settings")), content);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged")));
+}
+
 TEST(Settings, ReportsAFailedWriteAndMakesUpForIt) {
     const TemporaryFolder folder;
     Settings settings;

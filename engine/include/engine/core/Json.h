@@ -15,7 +15,8 @@ namespace engine {
 /// other numbers with six.
 Ref<Object> valueFromJson(const Json::Value& value);
 
-/// Parses JSON text (comments are accepted) into such a tree. Null when it is malformed or nested absurdly deep.
+/// Parses the first JSON value of the text into such a tree; comments are accepted and what follows is ignored. Null
+/// when that value is malformed or nested absurdly deep.
 Ref<Object> parseJson(std::string_view text);
 
 } // namespace engine
