@@ -85,8 +85,11 @@ void LaunchSequence::platformLoginProcess() {
         m_scene.setIsInLoginProcess(false);
         if (user)
             serverLoginProcess();
+        else if (ov::OVAccount::sharedAccount()->isLoginRefused())
+            // Trying again may help, and signing up makes a new account; the player chooses.
+            stopWithAlert(ov::text("lang.StartScene.checkVersionAndLoginProcess.loginRefused"));
         else
-            m_scene.showButtons();
+            stopWithAlert(ov::text("message.disconnect"));
     });
 }
 
