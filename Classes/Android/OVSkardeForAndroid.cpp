@@ -2,6 +2,7 @@
 
 #include "Android/JavaClass.h"
 #include "Android/JavaText.h"
+#include "Base/Network/Record.h"
 #include "Base/Util/Files.h"
 #include "engine/core/Json.h"
 
@@ -12,10 +13,12 @@ namespace {
 
 constexpr JavaClass kSkarde("com/orvane/quenfall/OVSkarde", "OVSkardeForAndroid");
 
+engine::Ref<engine::Dictionary> parseObject(std::string_view json) {
+    return dynamic_cast<engine::Dictionary*>(engine::parseJson(json).get());
+}
+
 engine::Ref<engine::Dictionary> objectOf(const OVJniCallbackArg& arg) {
-    if (arg.value == 0)
-        return nullptr;
-    return dynamic_cast<engine::Dictionary*>(engine::parseJson(arg.text).get());
+    return arg.value == 0 ? nullptr : parseObject(arg.text);
 }
 
 engine::Ref<engine::Array> listOf(const OVJniCallbackArg& arg, std::string_view key) {
@@ -94,7 +97,10 @@ void OVSkardeForAndroid::getSchoolRank(Requester target, OVLambdaArray::Lambda c
     kSkarde.call("getSchoolRank");
 }
 
+// A failed login says why with the platform's own code for a token that it does not take.
 void OVSkardeForAndroid::loginCallback(const OVJniCallbackArg& arg) {
+    const engine::Ref<engine::Dictionary> why = arg.value == 0 ? parseObject(arg.text) : nullptr;
+    m_isLoginRefused = Record(why.get()).code() == ResultCode::LoginRequired;
     answer(m_login, objectOf(arg));
 }
 

@@ -15,6 +15,8 @@ public:
     bool isLoggedIn() const;
     std::string getAccessToken() const;
     void reg();
+    /// Whether the last login failed because the saved account cannot be used, rather than for want of an answer.
+    bool isLoginRefused() const { return m_isLoginRefused; }
 
     void login(Requester target, OVLambdaDictionary::Lambda callback);
     void logout(Requester target, OVLambdaBool::Lambda callback);
@@ -45,6 +47,7 @@ private:
     Delivery<engine::Array*> m_getAppFriends;
     Delivery<engine::Array*> m_getNotAppFriends;
     Delivery<engine::Array*> m_getSchoolRank;
+    bool m_isLoginRefused = false;
 };
 
 } // namespace ov

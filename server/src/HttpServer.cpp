@@ -145,6 +145,8 @@ private:
             return breakConnection(response);
         if (fault.kind == Fault::Kind::Refuse)
             return response.set_content(writeJson(jsonObject({{"code", fault.code}})), kJsonType);
+        if (fault.kind == Fault::Kind::Answer)
+            return response.set_content(fault.text, "text/html");
 
         const Response answer = work();
         if (fault.kind == Fault::Kind::DropReply)

@@ -39,6 +39,10 @@ void OVSkarde::reg() {
     bridge().reg();
 }
 
+bool OVSkarde::isLoginRefused() const {
+    return bridge().isLoginRefused();
+}
+
 void OVSkarde::login(Requester owner, UserCallback callback) {
     bridge().login(owner, [=, this](engine::Dictionary* user) {
         if (user)

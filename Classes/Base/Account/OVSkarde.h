@@ -26,6 +26,9 @@ public:
     std::string getAccessToken() const;
     /// Opens the platform's sign-up.
     void reg();
+    /// Whether the last login failed because the saved account could not be used: the platform refused it, or the
+    /// device lost its token. Otherwise the platform could not be asked.
+    bool isLoginRefused() const;
 
     /// Null, and the texts empty, while nobody is logged in.
     engine::Dictionary* getUser() const { return m_user.dictionary(); }

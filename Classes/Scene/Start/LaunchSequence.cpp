@@ -20,6 +20,8 @@
 #include "Stage/StageLogic.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kStepSeconds = 0.05f;
@@ -85,8 +87,11 @@ void LaunchSequence::platformLoginProcess() {
         m_scene.setIsInLoginProcess(false);
         if (user)
             serverLoginProcess();
+        else if (ov::OVAccount::sharedAccount()->isLoginRefused())
+            // Trying again may help, and signing up makes a new account; the player chooses.
+            stopWithAlert(ov::text("lang.StartScene.checkVersionAndLoginProcess.loginRefused"));
         else
-            m_scene.showButtons();
+            stopWithAlert(ov::text("message.disconnect"));
     });
 }
 
@@ -104,13 +109,16 @@ void LaunchSequence::serverLoginProcess() {
     });
 }
 
-void LaunchSequence::retryServerLogin(const std::string& failure) {
+void LaunchSequence::retryServerLogin(std::string failure) {
     if (++m_failedConnections <= kMaxRetries) {
         after(kRetrySeconds, &LaunchSequence::serverLoginProcess);
         return;
     }
     m_failedConnections = 0;
-    showAlert(failure, [this] {
+    // What went wrong is for the log; the player is only told that it did.
+    std::ranges::replace(failure, '\n', ' ');
+    engine::log(engine::LogLevel::Error, "StartScene", "%s", failure.c_str());
+    showAlert(ov::text("lang.StartScene.serverLoginProcess.connectFail"), [this] {
         ov::OVAudio::sharedAudio()->playDefaultEffect();
         m_scene.showButtons();
     });

@@ -20,7 +20,7 @@ private:
 
     void platformLoginProcess();
     void serverLoginProcess();
-    void retryServerLogin(const std::string& failure);
+    void retryServerLogin(std::string failure);
     void initGameResource();
     void checkEventAndPurchases();
     void showEventLayer();

@@ -52,6 +52,8 @@ public:
     virtual void dropRequests(const std::string& request, int count = 1) = 0;
     /// The next `count` such requests do nothing and are answered with this result code.
     virtual void refuseRequests(const std::string& request, int code, int count = 1) = 0;
+    /// The next `count` such requests do nothing and are answered with this text, as by a broken or a strange server.
+    virtual void answerRequests(const std::string& request, const std::string& text, int count = 1) = 0;
     /// The next `count` such requests do their work and then wait, in real time.
     virtual void delayReplies(const std::string& request, std::chrono::milliseconds delay, int count = 1) = 0;
     /// How many such requests have arrived.

@@ -10,10 +10,12 @@ namespace server {
 
 /// What is to go wrong with one request.
 struct Fault {
-    enum class Kind { None, DropRequest, DropReply, Refuse, Delay };
+    enum class Kind { None, DropRequest, DropReply, Refuse, Answer, Delay };
 
     Kind kind = Kind::None;
     int code = 0;
+    /// The whole reply, for Answer.
+    std::string text;
     std::chrono::milliseconds delay{};
 };
 

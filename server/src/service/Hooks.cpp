@@ -26,6 +26,10 @@ void Hooks::refuseRequests(const std::string& request, int code, int count) {
     m_faults.order(request, {.kind = Fault::Kind::Refuse, .code = code}, count);
 }
 
+void Hooks::answerRequests(const std::string& request, const std::string& text, int count) {
+    m_faults.order(request, {.kind = Fault::Kind::Answer, .text = text}, count);
+}
+
 void Hooks::delayReplies(const std::string& request, std::chrono::milliseconds delay, int count) {
     m_faults.order(request, {.kind = Fault::Kind::Delay, .delay = delay}, count);
 }

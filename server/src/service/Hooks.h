@@ -13,6 +13,7 @@ public:
     void dropReplies(const std::string& request, int count) override;
     void dropRequests(const std::string& request, int count) override;
     void refuseRequests(const std::string& request, int code, int count) override;
+    void answerRequests(const std::string& request, const std::string& text, int count) override;
     void delayReplies(const std::string& request, std::chrono::milliseconds delay, int count) override;
     int requestCount(const std::string& request) override;
 

@@ -78,6 +78,26 @@ TEST_F(OnlineBridgesTest, ThePlatformAnswersTheLatestRequesterOnce) {
     }
 }
 
+TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedAccountFromNoAnswer) {
+    ov::OVAccount& account = *ov::OVAccount::sharedAccount();
+    harness().holdJava(true);
+    const struct {
+        int ok;
+        const char* json;
+        bool isUser;
+        bool isRefused;
+    } answers[] = {{0, R"({"code":100})", false, true}, {0, "", false, false},
+                   {0, R"({"code":100})", false, true}, {1, R"({"user_id":"7"})", true, false},
+                   {0, R"({"code":1})", false, false},  {0, "oops", false, false}};
+    for (const auto& [ok, json, isUser, isRefused] : answers) {
+        std::optional<bool> gotUser;
+        account.login(owner(), [&](engine::Dictionary* user) { gotUser = user != nullptr; });
+        ov::OVSkardeForAndroid::sharedSkardeForAndroid()->loginCallback({.text = json, .value = ok});
+        EXPECT_EQ(gotUser, isUser) << json;
+        EXPECT_EQ(account.isLoginRefused(), isRefused) << json;
+    }
+}
+
 TEST_F(OnlineBridgesTest, APurchaseWhoseScreenHasClosedStaysPending) {
     logIn();
     const auto closedScreen = engine::makeRef<engine::Object>();

@@ -40,6 +40,10 @@ const Command refuse("refuse REQUEST CODE [COUNT]", "the next such request is an
                          call.server().refuseRequests(call.word(0), call.integer(1), call.integer(2, 1));
                      });
 
+const Command answer("answer REQUEST [TEXT...]",
+                     "the next such request does nothing and is answered with that text, or with nothing at all",
+                     [](Call& call) { call.server().answerRequests(call.word(0), call.text(1)); });
+
 const Command maintenance("maintenance on|off|picture [MESSAGE...]", "closes the server, or opens it", [](Call& call) {
     const bool withPicture = call.word(0) == "picture";
     call.server().setMaintenance(withPicture || call.onOff(0), call.text(1), withPicture);
@@ -80,6 +84,13 @@ const Command expectServer("expect-server KEY VALUE",
                                const std::string held = call.server().userData(requireNewestPlayer(call))[call.word(0)];
                                require(held == call.word(1), fmt::format("the server holds \"{}\"", held));
                            });
+
+const Command
+    expectPlayers("expect-players COUNT", "once requests settle, the server has that many players", [](Call& call) {
+        call.game.settle();
+        const std::size_t count = call.server().players().size();
+        require(count == static_cast<std::size_t>(call.integer(0)), fmt::format("it has {}", count));
+    });
 
 const Command expectRequests("expect-requests REQUEST COUNT", "once requests settle, that many came in this launch",
                              [](Call& call) {

@@ -4,10 +4,12 @@ import java.io.IOException;
 import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.util.stream.Stream;
 
 /** The Java part's files in the player's data folder. */
 final class DataFiles {
@@ -23,6 +25,25 @@ final class DataFiles {
             return Files.readString(path(name)).strip();
         } catch (IOException absent) {
             return "";
+        }
+    }
+
+    /** Moves a file that cannot be used out of the way, under a new name, so that nothing ever writes over it. */
+    static void setAside(String name, String reason) throws IOException {
+        for (int n = 1;; ++n) {
+            try {
+                Files.move(path(name), path(name + "." + reason + (n == 1 ? "" : "-" + n)));
+                return;
+            } catch (FileAlreadyExistsException taken) {
+                // An earlier one keeps its name.
+            }
+        }
+    }
+
+    /** Whether some file was set aside in place of this one. */
+    static boolean hasSetAside(String name) throws IOException {
+        try (Stream<Path> files = Files.list(path(name).getParent())) {
+            return files.anyMatch(file -> file.getFileName().toString().startsWith(name + "."));
         }
     }
 
