@@ -1,91 +1,46 @@
+#include "net/HttpListener.h"
 #include "protocol/HttpText.h"
 #include "server/Server.h"
 #include "service/Hooks.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace server {
 
 namespace {
 
-constexpr std::size_t kMostFormBytes = 64 * 1024;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 constexpr const char* kJsonType = "application/json";
 
-std::string bearerToken(const httplib::Request& request) {
+std::string bearerToken(const net::HttpRequest& request) {
     constexpr std::string_view kScheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
+    const std::string header = request.header("Authorization");
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
 }
 
-/// The library would read a body of unstated length, unpack a compressed one or serve any number of ranges, all
-/// without a limit. The game sends none of these.
-bool isPlain(const httplib::Request& request) {
-    for (const char* header : {"Transfer-Encoding", "Content-Encoding", "Range"}) {
-        if (request.has_header(header))
-            return false;
-    }
-    return request.method == "GET" || (request.method == "POST" && request.has_header("Content-Length"));
-}
-
 /// Promises a body and hangs up.
-void breakConnection(httplib::Response& response) {
-    response.set_content_provider(1, kJsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+net::HttpReply breakConnection() {
+    return {.contentType = kJsonType, .breaksOff = true};
 }
 
 /// The service's face to the network: forms in, JSON and pictures out.
 class HttpServer final : public Server {
 public:
     HttpServer(const Options& options, std::unique_ptr<Service> service)
-        : m_host(options.host), m_pictureFolder(options.resourceFolder / "960x640"), m_service(std::move(service)) {
-        m_http.set_tcp_nodelay(true);
-        // An idle connection would hold one of the few threads, and delay stopping.
-        m_http.set_keep_alive_max_count(1);
-        m_http.set_payload_max_length(kMostFormBytes);
-        // The library's own options would let two servers share a port.
-        m_http.set_socket_options([this](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            m_socket = socket;
-        });
-        m_http.set_exception_handler([](const auto& request, auto& response, const std::exception_ptr&) {
-            fmt::print(stderr, "server: {} failed\n", request.path);
-            response.status = kServerError;
-        });
-        m_http.set_pre_routing_handler([](const auto& request, auto& response) {
-            if (isPlain(request))
-                return httplib::Server::HandlerResponse::Unhandled;
-            response.status = kBadRequest;
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        m_http.Post("/([a-z_/]{1,40})",
-                    [this](const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& reader) { serveForm(request, response, reader); });
-        m_http.Get(R"(/pictures/((?:portrait|event)-[a-z0-9-]{1,40}\.png))",
-                   [this](const auto& request, auto& response) { servePicture(request, response); });
-    }
+        : m_host(options.host), m_pictureFolder(options.resourceFolder / "960x640"), m_service(std::move(service)) {}
 
     ~HttpServer() override { stop(); }
 
     bool listen(int port) {
-        m_port = port == 0 ? m_http.bind_to_any_port(m_host) : m_http.bind_to_port(m_host, port) ? port : -1;
-        if (m_port < 0)
+        if (!m_listener.listen(m_host, port))
             return false;
-        // The library's backlog of 5 would stall a list that asks for all its portraits at once.
-        ::listen(m_socket, SOMAXCONN);
-        m_thread = std::thread([this] { m_http.listen_after_bind(); });
-        // Stopping has no effect on a server that is not running yet.
-        while (!m_http.is_running())
-            std::this_thread::yield();
+        m_port = m_listener.port();
         return true;
     }
 
@@ -98,72 +53,77 @@ public:
     TestHooks& hooks() override { return m_hooks; }
 
     void stop() override {
-        if (!m_thread.joinable())
-            return;
         m_faults.stopWaiting();
-        m_http.stop();
-        m_thread.join();
+        m_listener.stop();
     }
 
 private:
-    void serveForm(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-        std::string body;
-        const auto collect = [&](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= kMostFormBytes;
-        };
-        if (request.is_multipart_form_data() || !reader(collect)) {
-            response.status = request.is_multipart_form_data() ? kBadRequest : kTooLarge;
-            return;
+    net::HttpReply route(const net::HttpRequest& request) {
+        static const std::regex kForm("/([a-z_/]{1,40})");
+        static const std::regex kPicture(R"(/pictures/((?:portrait|event)-[a-z0-9-]{1,40}\.png))");
+        const std::string path = decodePath(request.target.substr(0, request.target.find('?')));
+        std::smatch match;
+        try {
+            if (request.method == "POST" && std::regex_match(path, match, kForm))
+                return serveForm(request, match[1]);
+            if (request.method == "GET" && std::regex_match(path, match, kPicture))
+                return servePicture(match[1]);
+            return {.status = kNotFound};
+        } catch (const std::exception&) {
+            fmt::print(stderr, "server: {} failed\n", path);
+            return {.status = kServerError};
         }
-        auto form = parseForm(body);
-        if (!form) {
-            response.status = kBadRequest;
-            return;
-        }
-        serveWithFaults(request.matches[1], response, kJsonType, [&] {
-            return m_service->answer({.name = request.matches[1],
+    }
+
+    net::HttpReply serveForm(const net::HttpRequest& request, const std::string& name) {
+        auto form =
+            request.header("Content-Type").starts_with("multipart/form-data") ? std::nullopt : parseForm(request.body);
+        if (!form)
+            return {.status = kBadRequest};
+        return serveWithFaults(name, kJsonType, [&] {
+            return m_service->answer({.name = name,
                                       .form = std::move(*form),
                                       .accessToken = bearerToken(request),
-                                      .cookies = parseCookies(request.get_header_value("Cookie")),
+                                      .cookies = parseCookies(request.header("Cookie")),
                                       .origin = originOf(request)});
         });
     }
 
-    void servePicture(const httplib::Request& request, httplib::Response& response) {
-        serveWithFaults("pictures", response, "image/png", [&]() -> Response {
+    net::HttpReply servePicture(const std::string& file) {
+        return serveWithFaults("pictures", "image/png", [&]() -> Response {
             std::ostringstream bytes;
-            if (!(bytes << std::ifstream(m_pictureFolder / request.matches[1].str(), std::ios::binary).rdbuf()))
+            if (!(bytes << std::ifstream(m_pictureFolder / file, std::ios::binary).rdbuf()))
                 return {.status = kNotFound};
             return {.body = bytes.str()};
         });
     }
 
-    void serveWithFaults(const std::string& name, httplib::Response& response, const char* contentType,
-                         const std::function<Response()>& work) {
+    net::HttpReply serveWithFaults(const std::string& name, const char* contentType,
+                                   const std::function<Response()>& work) {
         const Fault fault = m_faults.onArrival(name);
         if (fault.kind == Fault::Kind::DropRequest)
-            return breakConnection(response);
+            return breakConnection();
         if (fault.kind == Fault::Kind::Refuse)
-            return response.set_content(writeJson(jsonObject({{"code", fault.code}})), kJsonType);
+            return {.contentType = kJsonType, .body = writeJson(jsonObject({{"code", fault.code}}))};
         if (fault.kind == Fault::Kind::Answer)
-            return response.set_content(fault.text, "text/html");
+            return {.contentType = "text/html", .body = fault.text};
 
-        const Response answer = work();
+        Response answer = work();
         if (fault.kind == Fault::Kind::DropReply)
-            return breakConnection(response);
+            return breakConnection();
         if (fault.kind == Fault::Kind::Delay)
             m_faults.wait(fault.delay);
 
-        response.status = answer.status;
-        response.set_content(answer.body, contentType);
+        net::HttpReply reply{.status = answer.status, .contentType = contentType, .body = std::move(answer.body)};
         for (const auto& [cookie, value] : answer.cookies)
-            response.set_header("Set-Cookie", fmt::format("{}={}; Path=/", cookie, value));
+            reply.cookies.push_back(fmt::format("{}={}; Path=/", cookie, value));
+        return reply;
     }
 
     /// A server that listens on every address cannot know by which of them it was reached.
-    std::string originOf(const httplib::Request& request) const {
+    std::string originOf(const net::HttpRequest& request) const {
         static const std::regex kHost(R"([A-Za-z0-9.:\[\]-]{1,100})");
-        const std::string host = request.get_header_value("Host");
+        const std::string host = request.header("Host");
         return std::regex_match(host, kHost) ? "http://" + host : baseUrl();
     }
 
@@ -172,10 +132,8 @@ private:
     const std::unique_ptr<Service> m_service;
     Faults m_faults;
     Hooks m_hooks{*m_service, m_faults};
-    httplib::Server m_http;
-    socket_t m_socket = INVALID_SOCKET;
+    net::HttpListener m_listener{[this](const net::HttpRequest& request) { return route(request); }};
     int m_port = 0;
-    std::thread m_thread;
 };
 
 } // namespace

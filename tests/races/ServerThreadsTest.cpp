@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/support/RawSocket.h"
 #include "server/support/WireClient.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,29 @@ TEST(ServerThreadsTest, StopsWhileRequestsAreUnderWay) {
         std::this_thread::yield();
     server->stop();
     EXPECT_TRUE(WireClient(server->port()).sendUnsigned("open").isNull());
+}
+
+TEST(ServerThreadsTest, StopsBesideConnectionsThatSendNothing) {
+    const auto server = startServer();
+    ASSERT_TRUE(server);
+    // More than one address may have read at once, so that some wait their turn.
+    std::vector<std::unique_ptr<RawSocket>> idle;
+    for (int count = 0; count < 20; ++count) {
+        idle.push_back(std::make_unique<RawSocket>(server->port()));
+        idle.back()->send("POST /open HTTP/1.1\r\n");
+    }
+    server->hooks().delayReplies("open", std::chrono::hours(1));
+    RawSocket delayed(server->port(), "127.0.0.2");
+    delayed.send("POST /open HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+    while (server->hooks().requestCount("open") < 1)
+        std::this_thread::yield();
+
+    const auto start = std::chrono::steady_clock::now();
+    server->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "no wait for their deadline";
+    EXPECT_EQ(delayed.listen(std::chrono::seconds(5)).bytes.substr(0, 15), "HTTP/1.1 200 OK");
+    for (const auto& socket : idle)
+        EXPECT_TRUE(socket->listen(std::chrono::seconds(1)).closed);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ public:
 
     /// Standard output and standard error so far, as one text.
     std::string getOutput() const;
+    pid_t getPid() const { return m_pid; }
 
 private:
     TempFolder m_folder;

@@ -13,6 +13,10 @@ std::optional<Form> parseForm(const std::string& body) {
     return values.size() == params.size() ? std::optional(Form(std::move(values))) : std::nullopt;
 }
 
+std::string decodePath(const std::string& path) {
+    return httplib::detail::decode_url(path, false);
+}
+
 Cookies parseCookies(const std::string& header) {
     Cookies cookies;
     std::istringstream text(header);

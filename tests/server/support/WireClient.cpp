@@ -49,13 +49,17 @@ Json::Value WireClient::send(const std::string& request, Form form) {
 }
 
 Json::Value WireClient::sendUnsigned(const std::string& request, const Form& form) {
+    return sendBody(request, encode(form));
+}
+
+std::string WireClient::encode(const Form& form) {
     std::string body;
     for (const auto& [key, value] : form) {
         body += (body.empty() ? "" : "&") + key + "=";
         for (const unsigned char byte : value)
             body += std::isalnum(byte) ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
     }
-    return sendBody(request, body);
+    return body;
 }
 
 Json::Value WireClient::sendBody(const std::string& request, const std::string& body) {

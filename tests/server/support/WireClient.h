@@ -36,6 +36,8 @@ public:
 
     Form handshakeForm() const;
     std::string checksum(const std::string& request, const Form& form) const;
+    /// The form as a request's body.
+    static std::string encode(const Form& form);
     /// The parameters of finish_stage for a run on foot that earned nothing, with the given changes.
     static Form runResult(Form changes = {});
     /// The parameters of buy_items for nothing, with the given changes.

@@ -1,0 +1,207 @@
+// The stand-alone program against clients that are slow, greedy or odd on purpose. Each plays from addresses of its
+// own in the loopback range, as players on a network would.
+
+#include "support/Process.h"
+#include "support/RawSocket.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+#include <latch>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kHello = "POST /platform/hello HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+constexpr const char* kAnswered = "HTTP/1.1 200 OK\r\n";
+/// How long the server gives a request to arrive whole, and how many connections of one address it reads at once.
+constexpr auto kRequestDeadline = 10s;
+constexpr int kServedPerAddress = 16;
+
+std::string statusLine(const std::string& reply) {
+    return reply.substr(0, reply.find("\r\n"));
+}
+
+class StrangersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_program.emplace(support::Process::Command{QUENFALL_SERVER_PROGRAM, "--db", m_folder.getPath() / "server.db",
+                                                    "--port", "0"});
+        for (const auto end = Clock::now() + 30s; port == 0 && Clock::now() < end; std::this_thread::sleep_for(5ms)) {
+            const std::string output = m_program->getOutput();
+            if (output.ends_with('\n'))
+                port = std::atoi(output.c_str() + output.rfind(':') + 1);
+        }
+        ASSERT_GT(port, 0) << m_program->getOutput();
+    }
+
+    long residentKilobytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_program->getPid()));
+        for (std::string word; status >> word;) {
+            if (word == "VmRSS:" && status >> word)
+                return std::stol(word);
+        }
+        return -1;
+    }
+
+    support::TempFolder m_folder;
+    std::optional<support::Process> m_program;
+    int port = 0;
+};
+
+TEST_F(StrangersTest, TricklingClientsDelayNoOneElse) {
+    constexpr int kTricklers = 40;
+    std::atomic<bool> isDone = false;
+    std::latch started(kTricklers);
+    std::vector<std::jthread> tricklers;
+    for (int index = 0; index < kTricklers; ++index) {
+        tricklers.emplace_back([&, index] {
+            RawSocket socket(port, fmt::format("127.0.1.{}", index + 1).c_str());
+            // Half stop within the header, half within a body that never comes whole.
+            socket.send(index % 2 ? "POST /open HTTP/1.1\r\nHost: 127.0.0.1\r\nX-"
+                                  : "POST /open HTTP/1.1\r\nContent-Length: 1000\r\n\r\nuuid=");
+            started.count_down();
+            for (const auto end = Clock::now() + 15s; !isDone && Clock::now() < end;) {
+                if (socket.trickle("x", 1s, 1s).closed)
+                    break;
+            }
+        });
+    }
+    started.wait();
+    std::this_thread::sleep_for(300ms);
+
+    Clock::duration slowest{};
+    for (int request = 0; request < 10; ++request) {
+        const Clock::time_point start = Clock::now();
+        EXPECT_THAT(exchangeBytes(port, kHello), StartsWith(kAnswered));
+        slowest = std::max(slowest, Clock::now() - start);
+        std::this_thread::sleep_for(100ms);
+    }
+    isDone = true;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
+    RecordProperty("slowestHonestMilliseconds", int(milliseconds));
+    std::printf("the slowest of 10 honest answers beside %d trickling clients: %ld ms\n", kTricklers,
+                long(milliseconds));
+    // The aim is 2 s; the bound is loose for a loaded machine, and still far below a stall for the whole trickle.
+    EXPECT_LT(slowest, 5s);
+}
+
+TEST_F(StrangersTest, ARequestThatIsNotWholeInTimeIsHungUpOn) {
+    struct Stall {
+        const char* what;
+        const char* start;
+        const char* drip;
+    };
+    const std::vector<Stall> stalls{
+        {"a header that trickles", "POST /open HTTP/1.1\r\nHost: 127.0.0.1\r\nX-", "x"},
+        {"a body that trickles", "POST /open HTTP/1.1\r\nContent-Length: 1000\r\n\r\nuuid=", "x"},
+        {"a body shorter than its length", "POST /open HTTP/1.1\r\nContent-Length: 100\r\n\r\nuuid=1", ""},
+        {"a connection that says nothing", "", ""},
+    };
+    std::vector<std::pair<RawSocket::Heard, Clock::duration>> outcomes(stalls.size());
+    {
+        std::vector<std::jthread> clients;
+        for (std::size_t index = 0; index < stalls.size(); ++index) {
+            clients.emplace_back([&, index] {
+                const Clock::time_point start = Clock::now();
+                RawSocket socket(port, fmt::format("127.0.2.{}", index + 1).c_str());
+                socket.send(stalls[index].start);
+                outcomes[index].first = socket.trickle(stalls[index].drip, 500ms, kRequestDeadline + 10s);
+                outcomes[index].second = Clock::now() - start;
+            });
+        }
+    }
+    for (std::size_t index = 0; index < stalls.size(); ++index) {
+        SCOPED_TRACE(stalls[index].what);
+        const auto& [heard, lasted] = outcomes[index];
+        EXPECT_TRUE(heard.closed);
+        EXPECT_EQ(heard.bytes, "");
+        EXPECT_GE(lasted, kRequestDeadline - 500ms);
+        EXPECT_LT(lasted, kRequestDeadline + 5s);
+    }
+}
+
+TEST_F(StrangersTest, AnAddressIsServedAFewConnectionsAtATime) {
+    std::vector<std::unique_ptr<RawSocket>> idle;
+    for (int count = 0; count < kServedPerAddress; ++count) {
+        idle.push_back(std::make_unique<RawSocket>(port, "127.0.3.1"));
+        idle.back()->send("POST /open HTTP/1.1\r\n");
+    }
+    RawSocket waiting(port, "127.0.3.1");
+    waiting.send(kHello);
+
+    EXPECT_THAT(exchangeBytes(port, kHello, "127.0.3.2"), StartsWith(kAnswered)) << "another address is not held up";
+    EXPECT_EQ(waiting.listen(500ms).bytes, "") << "this address has all its turns";
+    idle.front()->hangUp();
+    EXPECT_THAT(waiting.listen(10s).bytes, StartsWith(kAnswered)) << "a turn comes free";
+}
+
+TEST_F(StrangersTest, HeaderFloodsAreRefusedAndCostLittleMemory) {
+    constexpr int kFloods = 8;
+    constexpr int kHeaders = 400'000;
+    ASSERT_THAT(exchangeBytes(port, kHello), StartsWith(kAnswered));
+    const long before = residentKilobytes();
+
+    std::string flood = "POST /open HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int header = 0; header < kHeaders; ++header)
+        flood += "a: b\r\n";
+    flood += "Content-Length: 0\r\n\r\n";
+    std::vector<std::string> replies(kFloods);
+    {
+        std::vector<std::jthread> floods;
+        for (int index = 0; index < kFloods; ++index) {
+            floods.emplace_back([&, index] {
+                RawSocket socket(port, fmt::format("127.0.4.{}", index + 1).c_str());
+                socket.send(flood);
+                replies[index] = socket.listen(20s).bytes;
+            });
+        }
+    }
+    ASSERT_THAT(exchangeBytes(port, kHello), StartsWith(kAnswered));
+    const long after = residentKilobytes();
+
+    RecordProperty("residentKilobytesBefore", int(before));
+    RecordProperty("residentKilobytesAfter", int(after));
+    std::printf("resident memory before and after %d floods of %d headers: %ld and %ld KB\n", kFloods, kHeaders, before,
+                after);
+    EXPECT_LT(after - before, 64 * 1024);
+    for (const std::string& reply : replies)
+        EXPECT_EQ(statusLine(reply), "HTTP/1.1 431 Request Header Fields Too Large");
+}
+
+TEST_F(StrangersTest, AMalformedLengthOrAnOversizedHeaderIsRefused) {
+    const auto fields = [](int count) {
+        std::string lines;
+        for (int field = 0; field < count; ++field)
+            lines += fmt::format("X-{}: {}\r\n", field, field);
+        return lines;
+    };
+    const std::string request = "POST /open HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::vector<std::pair<std::string, std::string>> heads{
+        {"Content-Length: 6\r\nContent-Length: 6\r\n", "400 Bad Request"},
+        {"Content-Length: 0\r\nContent-Length: 6\r\n", "400 Bad Request"},
+        {"Content-Length: 6, 6\r\n", "400 Bad Request"},
+        {"Content-Length: six\r\n", "400 Bad Request"},
+        {"Content-Length: +6\r\n", "400 Bad Request"},
+        {"Content-Length: -1\r\n", "400 Bad Request"},
+        {"Content-Length: 99999999999999999999999\r\n", "400 Bad Request"},
+        {"Content-Length: 6\r\n" + fields(99), "431 Request Header Fields Too Large"},
+        {"Content-Length: 6\r\nX-Long: " + std::string(17'000, 'a') + "\r\n", "431 Request Header Fields Too Large"},
+        {"Content-Length: 6\r\n" + fields(98), "200 OK"},
+        {"Content-Length: 6\r\nX-Long: " + std::string(15'000, 'a') + "\r\n", "200 OK"},
+    };
+    for (const auto& [head, status] : heads) {
+        SCOPED_TRACE(head.substr(0, 100));
+        EXPECT_EQ(statusLine(exchangeBytes(port, request + head + "\r\nuuid=1")), "HTTP/1.1 " + status);
+    }
+}
+
+} // namespace
