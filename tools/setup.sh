@@ -57,13 +57,15 @@ build_if_changed() {
 }
 
 # changed_since STAMP FOLDER: whether a source, a package or the folder's own configuration changed after the stamp.
-# Adding, removing or renaming a file changes its folder. The tests, benchmarks, tools and docs go into no program.
+# Adding, removing or renaming a file changes its folder. A file's status time moves with every change, even one that
+# puts back an older modification time, as cp -p and rsync -a do. The tests, benchmarks, tools and docs go into no
+# program.
 changed_since() {
     local stamp=$1 folder=$2
     local elsewhere=(-path './.*' -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./tools -o -path ./docs
         -o -name '*.md' -o -name __pycache__)
     [ /var/lib/dpkg/status -nt "$stamp" ] || [ "$folder/CMakeCache.txt" -nt "$stamp" ] ||
-        [ -n "$(find . -mindepth 1 \( "${elsewhere[@]}" \) -prune -o -newer "$stamp" -print -quit)" ]
+        [ -n "$(find . -mindepth 1 \( "${elsewhere[@]}" \) -prune -o -cnewer "$stamp" -print -quit)" ]
 }
 
 # configure PRESET FOLDER: configures the folder when it is new, and always under CI.

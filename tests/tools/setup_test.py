@@ -58,14 +58,15 @@ class BuildIfChangedTest(unittest.TestCase):
         return done.returncode, done.stdout + done.stderr, calls
 
     def play_later(self):
-        """Builds, and lets time pass, so that whatever changes next is newer than the build and all else older."""
+        """Builds, and waits until the clock has moved on, so that whatever changes next is newer than the build."""
         result = self.play()
-        now = time.time()
-        stamp = self.folder / "build/.quenfall-sources"
-        for path in self.folder.rglob("*"):
-            os.utime(path, (now - 2, now - 2))
-        os.utime(stamp, (now - 1, now - 1))
-        return result
+        built = (self.folder / "build/.quenfall-sources").stat().st_mtime_ns
+        clock = self.folder.parent / "clock"
+        while True:
+            clock.touch()
+            if clock.stat().st_ctime_ns > built:
+                return result
+            time.sleep(0.001)
 
     def test_builds_only_when_something_it_is_made_of_changed(self):
         self.assertEqual(self.play_later(), (0, "[1/1] Linking CXX executable quenfall\n", ["cmake", "ninja"]))
@@ -81,8 +82,15 @@ class BuildIfChangedTest(unittest.TestCase):
             os.utime(self.folder / "engine/a.cpp", (old, old))
             (self.folder / "engine/a.cpp").rename(self.folder / "engine/c.cpp")
 
+        def copy_keeping_the_time():
+            # As cp -p and rsync -a do: new bytes, under the time of the original, from before the build.
+            old = (self.folder / "build/.quenfall-sources").stat().st_mtime - 1
+            self.write("engine/a.cpp", "copied")
+            os.utime(self.folder / "engine/a.cpp", (old, old))
+
         changes = {
             "a source": lambda: self.write("engine/a.cpp", "changed"),
+            "a source copied in, with its old time": copy_keeping_the_time,
             "a new source": lambda: self.write("content/config/new.json", "{}"),
             "a source renamed, with its old time": rename_keeping_the_time,
             "a removed source": lambda: (self.folder / "engine/b.cpp").unlink(),
