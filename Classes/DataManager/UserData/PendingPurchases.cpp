@@ -107,13 +107,19 @@ void PendingPurchases::open(const std::string& path) {
     file.isOpen = true;
     file.store.open(path);
     const std::vector<std::string> copied = copiedKeys();
-    if (file.store.keys().empty()) {
+    const std::vector<std::string> kept = file.store.keys();
+    // Every value is a scrambled text, never empty. A file that holds something else reads, but is as damaged as one
+    // that does not, and must not wipe a copy that may still be whole.
+    const bool isWhole =
+        std::ranges::all_of(kept, [&](const std::string& key) { return !file.store.getString(key).empty(); });
+    if (kept.empty() || (!isWhole && !copied.empty())) {
+        for (const std::string& key : kept)
+            file.store.remove(key);
         for (const std::string& key : copied)
             file.store.setString(key, deviceStore().getStringForKey(key));
         file.store.flush();
         return;
     }
-    const std::vector<std::string> kept = file.store.keys();
     for (const std::string& key : copied)
         if (std::ranges::find(kept, key) == kept.end())
             deviceStore().removeObjectForKey(key);

@@ -268,7 +268,8 @@ TEST_F(UserDataTest, APaidPurchaseOutlastsTheNextOneWithItsReceiver) {
 
 class StoredPurchaseTest : public UserDataTest {
 protected:
-    enum class Damage { Cut, Mistype, Delete };
+    /// Retype leaves a file that reads, with a number where the purchase's text was.
+    enum class Damage { Cut, Mistype, Retype, Delete };
 
     std::filesystem::path settingsFile() { return dataFolder() / "settings.json"; }
     std::filesystem::path purchaseFile() { return dataFolder() / "purchases.json"; }
@@ -281,6 +282,13 @@ protected:
         switch (how) {
         case Damage::Cut: content.resize(content.size() * 2 / 3); break;
         case Damage::Mistype: content.insert(1, R"("i.mistyped": [], )"); break;
+        case Damage::Retype: {
+            engine::Settings retyped;
+            retyped.open(file);
+            retyped.setInt(DataCipher::encryptKey("s.pay"), 7);
+            ASSERT_TRUE(retyped.flush());
+            return;
+        }
         case Damage::Delete: std::filesystem::remove(file); return;
         }
         ASSERT_TRUE(engine::writeFileAtomically(file, content));
@@ -299,10 +307,10 @@ TEST_F(StoredPurchaseTest, APaidPurchaseOutlivesDamageToEitherFileThatHoldsIt) {
     data.setPaymentInfo("paid receipt", 7);
     data.setPaymentInfoFriendName("Barnaby");
     // Each launch mends the copy that was lost, so the other file may be hit next.
-    const std::pair<const char*, Damage> damages[] = {{"settings.json", Damage::Mistype},
-                                                      {"purchases.json", Damage::Cut},
-                                                      {"settings.json", Damage::Cut},
-                                                      {"purchases.json", Damage::Delete}};
+    const std::pair<const char*, Damage> damages[] = {
+        {"settings.json", Damage::Mistype}, {"purchases.json", Damage::Cut}, {"settings.json", Damage::Cut},
+        {"purchases.json", Damage::Retype}, {"settings.json", Damage::Cut},  {"settings.json", Damage::Retype},
+        {"purchases.json", Damage::Delete}};
     for (const auto& [file, how] : damages) {
         damage(dataFolder() / file, how);
         relaunch();
