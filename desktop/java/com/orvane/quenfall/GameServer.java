@@ -4,19 +4,24 @@ import java.io.IOException;
 import java.net.MalformedURLException;
 import java.net.URL;
 import java.util.Map;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
 
 /** The server named by the system property {@code quenfall.server}, which is also the platform and the store. */
 final class GameServer {
     private static final String TAG = "GameServer";
 
-    /** A reply of the platform or the store. The Java part reads only a few plain values; the game parses the rest. */
-    record Reply(String json) {
-        /** A number or a word under the key; empty when there is none. */
+    /**
+     * A reply of the platform or the store: its text as it came, which the game parses itself, and the members of the
+     * object that it is, of which the Java part reads a few plain values.
+     */
+    record Reply(String json, Map<String, Object> members) {
+        /** A text that is not one JSON object has no members. */
+        Reply(String json) {
+            this(json, membersOf(json));
+        }
+
+        /** The scalar under the key as a text, the way the game turns scalars into texts; empty when there is none. */
         String value(String key) {
-            Matcher match = Pattern.compile("[{,]\"" + key + "\":\"?(\\w+)").matcher(json);
-            return match.find() ? match.group(1) : "";
+            return members.containsKey(key) ? Json.scalarText(members.get(key)) : "";
         }
 
         boolean succeeded() {
@@ -60,11 +65,8 @@ final class GameServer {
     static Reply call(String request, Map<String, String> form, Credentials as) {
         try {
             String json = Http.post(baseUrl() + "/" + request, form, as);
-            // Values are picked out of the text, where the first half of a receipt would pass for a whole one.
-            if (!json.strip().endsWith("}")) {
-                throw new IOException("the reply was cut short");
-            }
-            return new Reply(json);
+            // A reply cut short is no reply, though what came may hold the code.
+            return new Reply(json, Json.readObject(json));
         } catch (IOException | RuntimeException failure) {
             Log.error(TAG, request + " failed", failure);
             return new Reply("");
@@ -73,6 +75,14 @@ final class GameServer {
 
     static Reply call(String request, Credentials as) {
         return call(request, Map.of(), as);
+    }
+
+    private static Map<String, Object> membersOf(String json) {
+        try {
+            return Json.readObject(json);
+        } catch (Json.Malformed notAnObject) {
+            return Map.of();
+        }
     }
 
     private static String baseUrl() {

@@ -3,6 +3,7 @@ package com.orvane.quenfall;
 import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.InterruptedIOException;
 import java.io.OutputStream;
 import java.net.HttpURLConnection;
 import java.net.URI;
@@ -11,16 +12,37 @@ import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
 import java.util.Map;
 import java.util.StringJoiner;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.Future;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
 
-/** One HTTP exchange: it ends in a whole, successful reply or in an exception, and within a bounded time. */
+/**
+ * One HTTP exchange: it ends in a whole, successful reply or in an exception, and within one deadline for all of it:
+ * connecting, sending, the status, the headers and the body. The connection's own timeouts bound one step each, and a
+ * server that trickles its reply a byte at a time would restart them for ever; so the exchange runs on a thread of its
+ * own, which its caller waits for until the deadline.
+ */
 final class Http {
+    /** How long one step may wait: connecting, or the next bytes of the reply. */
     private static final int TIMEOUT_MS = Integer.getInteger("quenfall.timeoutMs", 10_000);
+    /** How long the whole exchange may take. */
+    private static final long DEADLINE_MS = 3L * TIMEOUT_MS;
     private static final int MOST_BYTES = 8 << 20;
+    private static final ExecutorService exchanges = Executors.newCachedThreadPool(Http::newThread);
+
+    static {
+        // A body given up halfway is hung up on, not read to its end in the background so that its connection could
+        // serve again: no connection ever does here, and a trickle would keep it open for as long as it lasted.
+        System.setProperty("http.KeepAlive.remainingData", "0");
+    }
 
     private Http() {}
 
     static byte[] get(String url) throws IOException {
-        return read(open(url));
+        return new Exchange(open(url), null).reply();
     }
 
     /** Posts a form. The game server, and no other, is also sent the given credentials. */
@@ -37,11 +59,8 @@ final class Http {
         connection.setFixedLengthStreamingMode(body.length);
         connection.setRequestProperty("Content-Type", "application/x-www-form-urlencoded");
         connection.setDoOutput(true);
-        try (OutputStream out = connection.getOutputStream()) {
-            out.write(body);
-        }
 
-        String reply = new String(read(connection), StandardCharsets.UTF_8);
+        String reply = new String(new Exchange(connection, body).reply(), StandardCharsets.UTF_8);
         // Only now: the cookies tell the server which replies have arrived.
         if (trusted) {
             credentials.takeCookiesFrom(connection);
@@ -75,29 +94,96 @@ final class Http {
         return body.toString().getBytes(StandardCharsets.US_ASCII);
     }
 
-    private static byte[] read(HttpURLConnection connection) throws IOException {
-        try {
-            int status = connection.getResponseCode();
-            if (status != HttpURLConnection.HTTP_OK) {
-                throw new IOException("status " + status);
+    private static Thread newThread(Runnable loop) {
+        Thread thread = new Thread(loop, "quenfall-http");
+        thread.setDaemon(true);
+        return thread;
+    }
+
+    /** One exchange on a thread of its own, which the caller gives up at the deadline. */
+    private static final class Exchange {
+        private final HttpURLConnection connection;
+        /** Null for a GET. */
+        private final byte[] form;
+        private final long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(DEADLINE_MS);
+        // Both guarded by this.
+        private boolean givenUp;
+        private boolean readingBody;
+
+        Exchange(HttpURLConnection connection, byte[] form) {
+            this.connection = connection;
+            this.form = form;
+        }
+
+        /** Waits for the exchange until the deadline. */
+        byte[] reply() throws IOException {
+            Future<byte[]> outcome = exchanges.submit(this::run);
+            try {
+                return outcome.get(deadline - System.nanoTime(), TimeUnit.NANOSECONDS);
+            } catch (TimeoutException late) {
+                giveUp();
+                throw new IOException("the reply is too long or too slow");
+            } catch (InterruptedException interrupted) {
+                giveUp();
+                Thread.currentThread().interrupt();
+                throw new InterruptedIOException("interrupted");
+            } catch (ExecutionException failed) {
+                throw failed.getCause() instanceof IOException cause ? cause : new IOException(failed.getCause());
             }
-            // The read timeout alone would let a trickle go on for ever.
-            long deadline = System.nanoTime() + 3 * TIMEOUT_MS * 1_000_000L;
-            InputStream in = connection.getInputStream();
-            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
-            byte[] chunk = new byte[16 << 10];
-            for (int count = in.read(chunk); count >= 0; count = in.read(chunk)) {
-                bytes.write(chunk, 0, count);
-                if (bytes.size() > MOST_BYTES || System.nanoTime() - deadline > 0) {
-                    throw new IOException("the reply is too long or too slow");
+        }
+
+        private byte[] run() throws IOException {
+            try {
+                // The connect timeout bounds this step; the others end when the caller gives up.
+                connection.connect();
+                goOn(false);
+                if (form != null) {
+                    try (OutputStream out = connection.getOutputStream()) {
+                        out.write(form);
+                    }
+                }
+                int status = connection.getResponseCode();
+                goOn(true);
+                if (status != HttpURLConnection.HTTP_OK) {
+                    throw new IOException("status " + status);
+                }
+                InputStream in = connection.getInputStream();
+                ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+                byte[] chunk = new byte[16 << 10];
+                for (int count = in.read(chunk); count >= 0; count = in.read(chunk)) {
+                    bytes.write(chunk, 0, count);
+                    if (bytes.size() > MOST_BYTES || System.nanoTime() - deadline > 0) {
+                        throw new IOException("the reply is too long or too slow");
+                    }
+                }
+                if (bytes.size() < connection.getContentLengthLong()) {
+                    throw new IOException("the reply was cut short");
+                }
+                return bytes.toByteArray();
+            } finally {
+                synchronized (this) {
+                    connection.disconnect();
                 }
             }
-            if (bytes.size() < connection.getContentLengthLong()) {
-                throw new IOException("the reply was cut short");
+        }
+
+        /** Fails once the caller has given up. */
+        private synchronized void goOn(boolean toBody) throws IOException {
+            if (givenUp) {
+                throw new IOException("given up");
             }
-            return bytes.toByteArray();
-        } finally {
-            connection.disconnect();
+            readingBody = toBody;
+        }
+
+        /**
+         * Until the body comes, hanging up ends whatever the exchange waits for. The body is left to the exchange: closing
+         * it would wait for the read under way, and the exchange ends by itself at its next bytes or read timeout.
+         */
+        private synchronized void giveUp() {
+            givenUp = true;
+            if (!readingBody) {
+                connection.disconnect();
+            }
         }
     }
 }

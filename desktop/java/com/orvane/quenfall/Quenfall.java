@@ -13,7 +13,8 @@ public final class Quenfall {
             Reply reply = GameServer.call("store/purchase", Map.of("product_id", productId), buyer);
             String receipt = reply.value("receipt");
             String gemIndex = reply.value("gem_index");
-            if (!reply.succeeded() || receipt.isEmpty() || !gemIndex.matches("[0-9]{1,4}")) {
+            // The receipt goes back to the server in a form, whose separators it must not hold.
+            if (!reply.succeeded() || !receipt.matches("\\w+") || !gemIndex.matches("[0-9]{1,4}")) {
                 purchaseItemCallbackFailed("The store did not sell " + productId);
                 return;
             }

@@ -3,16 +3,33 @@ package com.orvane.quenfall;
 import com.sun.net.httpserver.HttpExchange;
 import com.sun.net.httpserver.HttpServer;
 import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
+import java.net.ServerSocket;
+import java.net.Socket;
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Map;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicInteger;
 
 /** The transport against servers that misbehave, and against a stranger who would like the access token. */
 public final class HttpTest {
     private static final AtomicInteger cutRequests = new AtomicInteger();
     private static final Credentials credentials = new Credentials("secret");
+    private static final int TRICKLE_STEP_MS = 250;
+    /** Each exchange and each server has a thread of its own, so that all of them take their time at once. */
+    private static final ExecutorService threads = Executors.newCachedThreadPool(job -> {
+        Thread thread = new Thread(job);
+        thread.setDaemon(true);
+        return thread;
+    });
     private static String stranger;
     private static int failures;
 
@@ -36,7 +53,90 @@ public final class HttpTest {
         for (String address : new String[] {"file:///etc/hostname", "not an address", "http://:1", ""}) {
             expect("failed", post(address));
         }
+        expectDeadlines();
         System.exit(failures);
+    }
+
+    /** What a slow server sends at once, and then a piece at a time. */
+    private record Trickle(String what, String method, String head, String piece, int pieces, String expected) {}
+
+    /**
+     * However slowly the bytes come, each exchange ends within its one deadline, the same for every step of it, and hangs
+     * up. The pieces come faster than any single step may take, and go on for longer than the whole exchange may.
+     */
+    private static void expectDeadlines() {
+        String ok = "HTTP/1.1 200 OK\r\n";
+        String failed = "failed in time, hung up";
+        List<Trickle> trickles = List.of(new Trickle("headers of a form", "POST", ok, "X", 60, failed),
+                new Trickle("headers of a download", "GET", ok, "X", 60, failed),
+                new Trickle("body of a stated length", "POST", ok + "Content-Length: 100\r\n\r\n", "X", 60, failed),
+                new Trickle("body in chunks", "GET", ok + "Transfer-Encoding: chunked\r\n\r\n", "1\r\nX\r\n", 60,
+                        failed),
+                // Slower than one step may be, and yet whole before the deadline.
+                new Trickle("slow and whole", "POST", ok + "Content-Length: 12\r\n\r\n", "X", 12,
+                        "XXXXXXXXXXXX in time"));
+        List<CompletableFuture<String>> outcomes = new ArrayList<>();
+        for (Trickle trickle : trickles) {
+            outcomes.add(CompletableFuture.supplyAsync(() -> exchangeWith(trickle), threads));
+        }
+        for (int index = 0; index < trickles.size(); ++index) {
+            String what = trickles.get(index).what() + ": ";
+            expect(what + trickles.get(index).expected(), what + outcomes.get(index).join());
+        }
+    }
+
+    private static String exchangeWith(Trickle trickle) {
+        // The whole exchange may take three times as long as one step may wait.
+        long mostMs = 3L * Integer.getInteger("quenfall.timeoutMs") + 1500;
+        try (ServerSocket listener = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"))) {
+            CompletableFuture<Boolean> hungUp = CompletableFuture.supplyAsync(() -> trickle(listener, trickle), threads);
+            String url = "http://127.0.0.1:" + listener.getLocalPort() + "/get_all";
+            long start = System.nanoTime();
+            String outcome;
+            try {
+                outcome = trickle.method().equals("GET") ? new String(Http.get(url), StandardCharsets.UTF_8)
+                                                         : Http.post(url, Map.of("a", "1"), credentials);
+            } catch (IOException failure) {
+                outcome = "failed";
+            }
+            long tookMs = (System.nanoTime() - start) / 1_000_000;
+            outcome += tookMs <= mostMs ? " in time" : " after " + tookMs + " ms";
+            if (outcome.startsWith("failed")) {
+                boolean gone = hungUp.completeOnTimeout(false, 2 * TRICKLE_STEP_MS + 1000, TimeUnit.MILLISECONDS).join();
+                outcome += gone ? ", hung up" : ", still open";
+            }
+            return outcome;
+        } catch (Exception broken) {
+            return broken.toString();
+        }
+    }
+
+    /** Serves one connection; whether the other side hung up before the last piece. Bounded in time and bytes. */
+    private static boolean trickle(ServerSocket listener, Trickle trickle) {
+        try (Socket connection = listener.accept()) {
+            connection.setSoTimeout(5000);
+            connection.setTcpNoDelay(true);
+            InputStream in = connection.getInputStream();
+            StringBuilder head = new StringBuilder();
+            while (!head.toString().endsWith("\r\n\r\n") && head.length() < 8192) {
+                int next = in.read();
+                if (next < 0) {
+                    return true;
+                }
+                head.append((char) next);
+            }
+            OutputStream out = connection.getOutputStream();
+            out.write(trickle.head().getBytes(StandardCharsets.US_ASCII));
+            out.flush();
+            for (int piece = 0; piece < trickle.pieces(); ++piece) {
+                Thread.sleep(TRICKLE_STEP_MS);
+                out.write(trickle.piece().getBytes(StandardCharsets.US_ASCII));
+                out.flush();
+            }
+            return false;
+        } catch (IOException | InterruptedException hungUp) {
+            return true;
+        }
     }
 
     private static String post(String url) {
