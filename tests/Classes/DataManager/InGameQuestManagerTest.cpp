@@ -117,12 +117,17 @@ TEST_F(InGameQuestManagerTest, ARivalExactlyOnTheBoundOfReachCounts) {
         ranking->setIndexOfMe(ranking->nUsers() - 1);
         return InGameQuestManager::getNumPossibleRankingUp(questNumber, score, ranking->nUsers());
     };
-    for (int number = 1; number <= 40; ++number) {
+    std::vector<int> numbers(40);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    numbers.insert(numbers.end(), {100, 1'000, 10'000});
+    for (const int number : numbers) {
         SCOPED_TRACE(number);
-        for (const int score : {0, 12'345}) {
+        // A score a hair below a whole number still has only its whole part counted.
+        for (const float score : {0.f, 12'345.f, 0.9995f, 2'500.5f, 99'999.99f}) {
+            SCOPED_TRACE(score);
             // 3000 and 13000 points, growing by a fifth and by two fifths of that with each quest.
-            const int near = score + 3000 + 600 * (number - 1);
-            const int far = score + 13000 + 5200 * (number - 1);
+            const int near = static_cast<int>(score) + 3000 + 600 * (number - 1);
+            const int far = static_cast<int>(score) + 13000 + 5200 * (number - 1);
             EXPECT_EQ(reachable(number, score, {far}), 1);
             EXPECT_EQ(reachable(number, score, {far + 1}), 0);
             EXPECT_EQ(reachable(number, score, {near + 1, near}), 1) << "one that is near enough ends the walk";
