@@ -43,7 +43,7 @@ constexpr std::array<QuestRule, kInGameQuestTypeCount> kRules{{
 constexpr int kFirstEnemyTarget = 15;
 constexpr float kHellTreadInARowGrowth = 0.25f;
 
-/// Growth rates are not exact in binary; a figure that is a whole number on paper must not fall one short.
+/// Growth rates are not exact in binary; a target that is a whole number on paper must not fall one short.
 constexpr double kRoundingSlack = 1e-3;
 
 double wholePart(double value) {
@@ -119,8 +119,12 @@ void InGameQuestManager::begin(InGameQuestType type, int target) {
 }
 
 int InGameQuestManager::getNumPossibleRankingUp(int questNumber, float score, int rankingCount) {
-    const double near = wholePart(score + (0.2 * (questNumber - 1) + 1) * 3000);
-    const double far = wholePart(score + (0.4 * (questNumber - 1) + 1) * 13000);
+    // The reach grows by a fifth (near) and by two fifths (far) of its first size with each quest. Those are whole
+    // numbers of points, so that the sum with the score is exact and needs no slack, which would carry a score a hair
+    // below a whole number over it.
+    const double quests = questNumber - 1;
+    const double near = std::trunc(static_cast<double>(score) + 3000 + 600 * quests);
+    const double far = std::trunc(static_cast<double>(score) + 13000 + 5200 * quests);
     const RankingManager* ranking = RankingManager::sharedRankingManager();
     int count = 0;
     for (int index = std::min(rankingCount - 2, ranking->nUsers() - 1); index >= 0; --index) {

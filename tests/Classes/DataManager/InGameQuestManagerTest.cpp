@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 
 #include <map>
+#include <numeric>
 
 using enum InGameQuestType;
 
@@ -37,6 +38,37 @@ TEST_F(InGameQuestManagerTest, TargetsGrowUpToTheirCaps) {
         {9, DifficultyMode::Hard, TreadInARow, 2},  {3, DifficultyMode::Hell, TreadInARow, 3}};
     for (const auto& [number, mode, type, target] : cases)
         EXPECT_EQ(offered(number, mode)[type], target) << "quest " << number;
+}
+
+TEST_F(InGameQuestManagerTest, TargetsAreTheWholePartOfTheirFormulaForEveryQuestNumber) {
+    struct Rule {
+        InGameQuestType type;
+        int base;
+        int growthPercent;
+        int cap; ///< 0 for none.
+    };
+    const Rule rules[] = {{Distance, 300, 10, 0},  {Coins, 300, 30, 0},      {Gems, 8, 35, 25},
+                          {HyperFlight, 1, 30, 3}, {Magnet, 1, 30, 3},       {PowerUp, 1, 30, 3},
+                          {Combo, 15, 0, 0},       {Enemy, 20, 0, 0},        {UniqueEnemy, 1, 20, 0},
+                          {Jump, 28, 20, 64},      {DoubleJump, 12, 20, 24}, {LongJump, 1, 30, 2},
+                          {Tread, 5, 0, 0},        {TreadInARow, 2, 0, 3},   {Critical, 10, 20, 20},
+                          {Phoenix, 2, 50, 6},     {HomeRun, 400, 10, 999}};
+    // In whole numbers, so that the expectation has no rounding of its own.
+    const auto expected = [](int base, int growthPercent, int cap, int number) {
+        const int target = base * (100 + growthPercent * (number - 1)) / 100;
+        return cap > 0 ? std::min(target, cap) : target;
+    };
+    std::vector<int> numbers(40);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    numbers.insert(numbers.end(), {100, 1'000});
+    for (const int number : numbers) {
+        SCOPED_TRACE(number);
+        const std::map<InGameQuestType, int> targets = offered(number, DifficultyMode::Hard);
+        for (const Rule& rule : rules)
+            EXPECT_EQ(targets.at(rule.type), expected(rule.base, rule.growthPercent, rule.cap, number))
+                << static_cast<int>(rule.type);
+        EXPECT_EQ(offered(number, DifficultyMode::Hell).at(TreadInARow), expected(2, 25, 3, number));
+    }
 }
 
 TEST_F(InGameQuestManagerTest, OffersOnlyWhatSuitsTheMoment) {
@@ -85,12 +117,17 @@ TEST_F(InGameQuestManagerTest, ARivalExactlyOnTheBoundOfReachCounts) {
         ranking->setIndexOfMe(ranking->nUsers() - 1);
         return InGameQuestManager::getNumPossibleRankingUp(questNumber, score, ranking->nUsers());
     };
-    for (int number = 1; number <= 40; ++number) {
+    std::vector<int> numbers(40);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    numbers.insert(numbers.end(), {100, 1'000, 10'000});
+    for (const int number : numbers) {
         SCOPED_TRACE(number);
-        for (const int score : {0, 12'345}) {
+        // A score a hair below a whole number still has only its whole part counted.
+        for (const float score : {0.f, 12'345.f, 0.9995f, 2'500.5f, 99'999.99f}) {
+            SCOPED_TRACE(score);
             // 3000 and 13000 points, growing by a fifth and by two fifths of that with each quest.
-            const int near = score + 3000 + 600 * (number - 1);
-            const int far = score + 13000 + 5200 * (number - 1);
+            const int near = static_cast<int>(score) + 3000 + 600 * (number - 1);
+            const int far = static_cast<int>(score) + 13000 + 5200 * (number - 1);
             EXPECT_EQ(reachable(number, score, {far}), 1);
             EXPECT_EQ(reachable(number, score, {far + 1}), 0);
             EXPECT_EQ(reachable(number, score, {near + 1, near}), 1) << "one that is near enough ends the walk";

@@ -41,7 +41,7 @@ void UnitMotion::checkCharacterPosition(OVCharacter& unit, float dt) {
     const bool isPlayer = &unit == &player();
     const engine::Point from = m_run.units.worldPositionOf(unit);
     if (isPlayer && m_run.scene.getState() == RunState::Intro) {
-        updateShadow(unit, from, m_run.track.getMapYWithX(from.x));
+        showShadowInIntro(unit, m_run.track.getMapYWithX(from.x));
         return;
     }
     if (from.y < -kLostBodyHeights * unit.getAttackableRect().size.height)
@@ -124,5 +124,14 @@ void UnitMotion::updateShadow(OVCharacter& unit, engine::Point at, Track::Height
         unit.setFloorNodePosition(*ground);
     else if (&unit == &player())
         // Her ring hides with her shadow.
+        factory().setVisibleCircle(false);
+}
+
+void UnitMotion::showShadowInIntro(OVCharacter& unit, Track::Height ground) const {
+    // While she makes her entrance any ground under her casts it, even at the very edge where the run's ground begins.
+    unit.setShadowVisible(ground.has_value());
+    if (ground)
+        unit.setFloorNodePosition(*ground);
+    else
         factory().setVisibleCircle(false);
 }

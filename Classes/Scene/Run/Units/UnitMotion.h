@@ -24,4 +24,6 @@ private:
     /// The unit has met the ground in this frame, or stands on it.
     void touchGround(OVCharacter& unit, float dt) const;
     void updateShadow(OVCharacter& unit, engine::Point at, Track::Height ground) const;
+    /// The player's shadow, and her ring, before play begins.
+    void showShadowInIntro(OVCharacter& unit, Track::Height ground) const;
 };

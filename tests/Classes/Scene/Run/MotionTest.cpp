@@ -130,6 +130,21 @@ TEST_F(RunMotionTest, TheRingHidesWithTheShadowAndTheTrailOnlyInTheAir) {
     EXPECT_TRUE(trail().isVisible());
 }
 
+TEST_F(RunMotionTest, InTheIntroHerShadowAndRingWantOnlyGroundUnderHer) {
+    enterRun();
+    ASSERT_TRUE(waitUntil([] { return scene().getState() == RunState::Intro; }));
+    // As where the run's ground begins: under her, but not half a shadow's width behind her.
+    Track& track = run().track;
+    track.loadMapTile();
+    track.appendTile(MapTileType::RightEnd, {playerX() - 2, player().getPositionY()}, 0);
+    ASSERT_TRUE(track.getMapYWithX(playerX()));
+    ASSERT_FALSE(track.hasGroundAt(playerX() - player().getShadowWidth() / 2));
+    MinionManager::sharedMinionManager()->setVisibleCircle(true);
+    step();
+    EXPECT_TRUE(player().getDecorations().shadow->isVisible());
+    EXPECT_TRUE(isRingShown());
+}
+
 TEST_F(RunMotionTest, ReversedControlsSwapTheHalves) {
     data().setIsControlReverse(true);
     startOnEmptyRoad();
