@@ -32,9 +32,16 @@ std::string statusLine(const std::string& reply) {
 
 class StrangersTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_program.emplace(support::Process::Command{QUENFALL_SERVER_PROGRAM, "--db", m_folder.getPath() / "server.db",
-                                                    "--port", "0"});
+    void SetUp() override { startProgram(); }
+
+    /// The words of `before` come first, so that a test can start the program through another.
+    void startProgram(const support::Process::Command& before = {}) {
+        m_program.reset();
+        port = 0;
+        support::Process::Command command = before;
+        command.insert(command.end(),
+                       {QUENFALL_SERVER_PROGRAM, "--db", m_folder.getPath() / "server.db", "--port", "0"});
+        m_program.emplace(command);
         for (const auto end = Clock::now() + 30s; port == 0 && Clock::now() < end; std::this_thread::sleep_for(5ms)) {
             const std::string output = m_program->getOutput();
             if (output.ends_with('\n'))
@@ -142,6 +149,40 @@ TEST_F(StrangersTest, AnAddressIsServedAFewConnectionsAtATime) {
     EXPECT_EQ(waiting.listen(500ms).bytes, "") << "this address has all its turns";
     idle.front()->hangUp();
     EXPECT_THAT(waiting.listen(10s).bytes, StartsWith(kAnswered)) << "a turn comes free";
+}
+
+TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
+    // So few that the strangers below could hold them all.
+    constexpr int kDescriptors = 256;
+    startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kDescriptors)});
+    struct Crowd {
+        const char* what;
+        int addresses;
+        int connectionsEach;
+    };
+    const std::vector<Crowd> crowds{
+        {"a few addresses, each with all its waiting turns", 2, kDescriptors},
+        {"many addresses, each read in full", 24, kServedPerAddress},
+    };
+    for (std::size_t index = 0; index < crowds.size(); ++index) {
+        const Crowd& crowd = crowds[index];
+        SCOPED_TRACE(crowd.what);
+        std::vector<std::unique_ptr<RawSocket>> idle;
+        for (int address = 0; address < crowd.addresses; ++address) {
+            const std::string from = fmt::format("127.0.{}.{}", 7 + index, address + 1);
+            for (int count = 0; count < crowd.connectionsEach; ++count) {
+                idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
+                idle.back()->send("POST /open HTTP/1.1\r\n");
+            }
+        }
+        RawSocket honest(port, fmt::format("127.0.{}.250", 7 + index).c_str());
+        const Clock::time_point start = Clock::now();
+        honest.send(kHello);
+        EXPECT_THAT(honest.listen(2s).bytes, StartsWith(kAnswered));
+        std::printf("an honest answer beside %zu idle connections of %d addresses: %ld ms\n", idle.size(),
+                    crowd.addresses,
+                    long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+    }
 }
 
 TEST_F(StrangersTest, HeaderFloodsAreRefusedAndCostLittleMemory) {

@@ -95,6 +95,9 @@ void Exchange::readBody() {
 }
 
 void Exchange::answer() {
+    // Hung up on while the last bytes were on their way in: the request must not be carried out unanswered.
+    if (!m_stream.socket().is_open())
+        return hangUp();
     m_isWithHandler = true;
     m_stream.expires_never();
     auto& head = m_parser.get();
@@ -115,6 +118,7 @@ void Exchange::answer() {
 
 void Exchange::send(HttpReply reply) {
     m_isWithHandler = false;
+    m_isAnswered = true;
     // The headers go in the order that clients have always seen.
     m_reply.result(reply.status);
     m_reply.version(11);

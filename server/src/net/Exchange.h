@@ -38,6 +38,8 @@ public:
     void begin();
     /// Hangs up, unless the request is with the handler, in which case its reply still goes out.
     void cancel();
+    /// Whether the request is still on its way in, so that hanging up costs only its sender.
+    bool isReading() const { return !m_isWithHandler && !m_isAnswered; }
 
 private:
     using Error = boost::system::error_code;
@@ -57,6 +59,7 @@ private:
     boost::beast::http::request_parser<boost::beast::http::string_body> m_parser;
     boost::beast::http::response<boost::beast::http::string_body> m_reply;
     bool m_isWithHandler = false;
+    bool m_isAnswered = false;
     bool m_isOver = false;
 };
 

@@ -5,7 +5,11 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -24,12 +28,26 @@ constexpr std::size_t kServedPerAddress = 16;
 constexpr std::size_t kWaitingPerAddress = 240;
 /// When the process has no descriptor left for a new connection, the listener waits this long before it asks again.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+/// Descriptors that the connections leave to the rest of the process: the database, the pictures being read and, when
+/// the game runs the server, all of the game's own.
+constexpr rlim_t kSpareDescriptors = 128;
 
 /// The connections of one client address.
 struct Turns {
+    std::size_t count() const { return served.size() + waiting.size(); }
+
     std::vector<std::shared_ptr<Exchange>> served;
     std::deque<std::shared_ptr<Exchange>> waiting;
 };
+
+/// How many connections the process can hold open and still accept the next one. Past that, strangers who took every
+/// descriptor would keep everyone else waiting in the kernel's queue until their own time ran out.
+std::size_t mostConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    return std::max(limit.rlim_cur, 2 * kSpareDescriptors) - kSpareDescriptors;
+}
 
 } // namespace
 
@@ -59,20 +77,51 @@ struct HttpListener::State {
         const tcp::endpoint peer = socket.remote_endpoint(gone);
         if (gone)
             return;
+        const auto found = addresses.find(peer.address());
+        const std::size_t held = found == addresses.end() ? 0 : found->second.count();
+        if (held >= kServedPerAddress + kWaitingPerAddress || (open >= mostOpen && !shedFor(held)))
+            return;
         auto exchange = std::make_shared<Exchange>(std::move(socket), peer.address(), venue);
         Turns& turns = addresses[peer.address()];
+        ++open;
         if (turns.served.size() < kServedPerAddress) {
             turns.served.push_back(exchange);
             exchange->begin();
-        } else if (turns.waiting.size() < kWaitingPerAddress) {
+        } else {
             turns.waiting.push_back(std::move(exchange));
         }
     }
 
+    /// Makes room for a connection of an address that holds `held` others, at the cost of the address that holds the
+    /// most, while that one would still hold more: so a new address always gets in, and the greediest pays for it, with
+    /// its newest waiting connection or else the oldest of its requests still on the way in.
+    bool shedFor(std::size_t held) {
+        const auto greediest =
+            std::ranges::max_element(addresses, {}, [](const auto& entry) { return entry.second.count(); });
+        if (greediest == addresses.end() || greediest->second.count() <= held + 1)
+            return false;
+        Turns& turns = greediest->second;
+        if (!turns.waiting.empty()) {
+            turns.waiting.pop_back();
+        } else {
+            const auto reading = std::ranges::find_if(turns.served, [](const auto& one) { return one->isReading(); });
+            if (reading == turns.served.end())
+                return false;
+            (*reading)->cancel();
+            turns.served.erase(reading);
+        }
+        --open;
+        return true;
+    }
+
     void release(Exchange& exchange) {
         const auto found = addresses.find(exchange.client());
+        // One that was shed to make room was counted out then.
+        if (found == addresses.end() ||
+            std::erase_if(found->second.served, [&](const auto& served) { return served.get() == &exchange; }) == 0)
+            return;
+        --open;
         Turns& turns = found->second;
-        std::erase_if(turns.served, [&](const auto& served) { return served.get() == &exchange; });
         if (!turns.waiting.empty() && !isStopping) {
             turns.served.push_back(std::move(turns.waiting.front()));
             turns.waiting.pop_front();
@@ -101,6 +150,9 @@ struct HttpListener::State {
     tcp::acceptor acceptor{io};
     asio::steady_timer pause{io};
     std::map<asio::ip::address, Turns> addresses;
+    /// Served and waiting, of every address.
+    std::size_t open = 0;
+    const std::size_t mostOpen = mostConnections();
     bool isStopping = false;
     int port = -1;
     std::thread thread;

@@ -10,6 +10,7 @@ import java.net.URI;
 import java.net.URISyntaxException;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
+import java.util.Locale;
 import java.util.Map;
 import java.util.StringJoiner;
 import java.util.concurrent.ExecutionException;
@@ -146,6 +147,12 @@ final class Http {
                 goOn(true);
                 if (status != HttpURLConnection.HTTP_OK) {
                     throw new IOException("status " + status);
+                }
+                // A reply of no stated length ends where the connection does, so a cut would pass for its end.
+                String coding = connection.getHeaderField("Transfer-Encoding");
+                boolean isChunked = coding != null && coding.toLowerCase(Locale.ROOT).endsWith("chunked");
+                if (connection.getContentLengthLong() < 0 && !isChunked) {
+                    throw new IOException("the reply does not say how long it is");
                 }
                 InputStream in = connection.getInputStream();
                 ByteArrayOutputStream bytes = new ByteArrayOutputStream();

@@ -54,6 +54,7 @@ public final class HttpTest {
             expect("failed", post(address));
         }
         expectDeadlines();
+        expectOnlyWholeReplies();
         System.exit(failures);
     }
 
@@ -82,6 +83,48 @@ public final class HttpTest {
         for (int index = 0; index < trickles.size(); ++index) {
             String what = trickles.get(index).what() + ": ";
             expect(what + trickles.get(index).expected(), what + outcomes.get(index).join());
+        }
+    }
+
+    /**
+     * Replies that end where the server hangs up. Only one whose length was stated, or that came in chunks, can be
+     * known to be whole: any other might have been cut, and a download would keep the piece as the whole picture.
+     */
+    private static void expectOnlyWholeReplies() {
+        String ok = "HTTP/1.1 200 OK\r\n";
+        String json = "{\"code\":1}";
+        String[][] replies = {
+            {"the status line alone", ok, "failed"},
+            {"cut within the headers", ok + "Content-Type: application/json\r\n", "failed"},
+            {"a length never stated", ok + "\r\n" + json, "failed"},
+            {"a stated length", ok + "Content-Length: 10\r\n\r\n" + json, json},
+            {"chunks", ok + "Transfer-Encoding: chunked\r\n\r\na\r\n" + json + "\r\n0\r\n\r\n", json},
+            {"nothing, said so", ok + "Content-Length: 0\r\n\r\n", ""},
+        };
+        for (String[] reply : replies) {
+            for (String method : new String[] {"GET", "POST"}) {
+                String what = reply[0] + " to a " + method + ": ";
+                expect(what + reply[2], what + exchangeOnce(method, reply[1]));
+            }
+        }
+    }
+
+    /** Serves the bytes on one connection, once the request has come, and hangs up. */
+    private static String exchangeOnce(String method, String reply) {
+        try (ServerSocket listener = new ServerSocket(0, 1, InetAddress.getByName("127.0.0.1"))) {
+            Trickle atOnce = new Trickle("", method, reply, "", 0, "");
+            CompletableFuture<Boolean> served = CompletableFuture.supplyAsync(() -> trickle(listener, atOnce), threads);
+            String url = "http://127.0.0.1:" + listener.getLocalPort() + "/pictures/one.png";
+            try {
+                return method.equals("GET") ? new String(Http.get(url), StandardCharsets.UTF_8)
+                                            : Http.post(url, Map.of("a", "1"), credentials);
+            } catch (IOException failure) {
+                return "failed";
+            } finally {
+                served.join();
+            }
+        } catch (IOException broken) {
+            return broken.toString();
         }
     }
 
