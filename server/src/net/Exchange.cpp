@@ -41,8 +41,7 @@ bool isPlain(const http::request_header<>& head) {
 
 /// One length, of digits only: a list, a sign or a second header could mean another length to a proxy in between.
 bool hasOneLength(const http::request_header<>& head) {
-    return head.count(http::field::content_length) <= 1 &&
-           head[http::field::content_length].find(',') == boost::beast::string_view::npos;
+    return head.count(http::field::content_length) <= 1 && !head[http::field::content_length].contains(',');
 }
 
 } // namespace
@@ -145,8 +144,9 @@ void Exchange::refuse(const Error& error) {
 }
 
 void Exchange::hangUp() {
+    // A peer that is already gone has nothing left to shut, so what the shutdown answers is of no use.
     Error ignored;
-    m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    ignored = m_stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
     m_stream.close();
     if (!std::exchange(m_isOver, true))
         m_venue.onEnd(*this);

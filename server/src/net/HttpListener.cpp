@@ -172,16 +172,14 @@ bool HttpListener::listen(const std::string& host, int port) {
         resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
     for (const auto& address : addresses) {
         tcp::acceptor acceptor(state.io);
-        acceptor.open(address.endpoint().protocol(), error);
-        // Lets a restarted server have its port at once, though connections of the last one linger; on Linux it still
-        // refuses a port that another server listens on.
-        if (!error)
-            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-        if (!error)
-            acceptor.bind(address.endpoint(), error);
-        if (!error)
-            acceptor.listen(asio::socket_base::max_listen_connections, error);
-        if (!error) {
+        // Each step answers with its error, and the first that fails sends us on to the next address. Reusing the
+        // address lets a restarted server have its port at once, though connections of the last one linger; on Linux
+        // it still refuses a port that another server listens on.
+        const bool failed = acceptor.open(address.endpoint().protocol(), error) ||
+                            acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
+                            acceptor.bind(address.endpoint(), error) ||
+                            acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!failed) {
             state.acceptor = std::move(acceptor);
             break;
         }
