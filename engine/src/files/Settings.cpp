@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 namespace engine {
 namespace {

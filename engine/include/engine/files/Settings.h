@@ -10,7 +10,7 @@ namespace engine {
 /// The key-value store that survives restarts. A change reaches the disk at the end of its frame, or at `flush`, all
 /// changes of a frame together. Keys and texts may hold any bytes. A key that is absent, or holds another kind of
 /// value, reads as the caller's fallback. So does a member of the file that no getter could read, such as a list or a
-/// number of 64 bits; it is listed and written back as it was found, until it is set or removed.
+/// whole number past 32 bits; it is listed among the keys and written back as it was found, until it is set or removed.
 class Settings {
 public:
     static Settings& instance();
