@@ -38,7 +38,8 @@ const Command killGame("kill", "ends the game as kill -9 does and launches it ag
 /// the file before the next launch reads it.
 const Command damage("damage FILE HOW",
                      "ends the game as kill does, after damaging a file of its data folder: cut keeps two thirds of "
-                     "it, mistype adds a key that holds a list to its outer object",
+                     "it, mistype adds a key that holds a list to its outer object, overflow one that holds a number "
+                     "past 32 bits",
                      [](Call& call) {
                          const std::string& name = call.word(0);
                          require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
@@ -47,8 +48,12 @@ const Command damage("damage FILE HOW",
                          require(!content.empty(), "there is no such file, or it is empty");
                          if (call.word(1) == "cut") {
                              content.resize(content.size() * 2 / 3);
+                         } else if (call.word(1) == "overflow") {
+                             const std::size_t brace = content.find('{');
+                             require(brace != std::string::npos, "the file holds no object");
+                             content.insert(brace + 1, R"("i.overflow": 4294967296, )");
                          } else {
-                             require(call.word(1) == "mistype", "damage it by cut or mistype");
+                             require(call.word(1) == "mistype", "damage it by cut, mistype or overflow");
                              const std::size_t brace = content.find('{');
                              require(brace != std::string::npos, "the file holds no object");
                              content.insert(brace + 1, R"("i.mistyped": [], )");

@@ -8,8 +8,19 @@
 
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 namespace engine {
+namespace {
+
+std::string writeJson(const Json::Value& value, const char* indentation) {
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true; // Bytes pass through as they are, valid UTF-8 or not.
+    writer["indentation"] = indentation;
+    return Json::writeString(writer, value);
+}
+
+} // namespace
 
 Settings& Settings::instance() {
     static auto* settings = new Settings;
@@ -30,6 +41,8 @@ void Settings::open(std::string path) {
     }
 }
 
+// A member that no getter reads, as another build or a hand may leave, costs the player no other setting, and stays for
+// whoever wrote it. Only a file that is not an object of settings at all is damaged.
 bool Settings::load(const std::string& content) {
     const auto root = readJson(content);
     if (!root || !root->isObject())
@@ -44,7 +57,7 @@ bool Settings::load(const std::string& content) {
         else if (member->isString())
             m_values[member.name()] = member->asString();
         else
-            return false;
+            m_values[member.name()] = Unread{writeJson(*member, "")};
     }
     return true;
 }
@@ -126,10 +139,15 @@ bool Settings::flush() {
         return false;
     Json::Value root(Json::objectValue);
     for (const auto& [key, value] : m_values)
-        root[key] = std::visit([](const auto& plain) { return Json::Value(plain); }, value);
-    Json::StreamWriterBuilder writer;
-    writer["emitUTF8"] = true; // Bytes pass through as they are, valid UTF-8 or not.
-    m_changed = !writeFileAtomically(m_path, Json::writeString(writer, root) + '\n');
+        root[key] = std::visit(
+            []<class Plain>(const Plain& plain) {
+                if constexpr (std::is_same_v<Plain, Unread>)
+                    return readJson(plain.json).value_or(Json::Value());
+                else
+                    return Json::Value(plain);
+            },
+            value);
+    m_changed = !writeFileAtomically(m_path, writeJson(root, "\t") + '\n');
     if (m_changed && !m_failureLogged)
         log(LogLevel::Error, "settings", "cannot write %s", m_path.c_str());
     m_failureLogged = m_changed;

@@ -268,8 +268,8 @@ TEST_F(UserDataTest, APaidPurchaseOutlastsTheNextOneWithItsReceiver) {
 
 class StoredPurchaseTest : public UserDataTest {
 protected:
-    /// Retype leaves a file that reads, with a number where the purchase's text was.
-    enum class Damage { Cut, Mistype, Retype, Delete };
+    /// Retype leaves a file that reads, with a number where the purchase's text was; Relist, with a list there.
+    enum class Damage { Cut, Mistype, Retype, Relist, Delete };
 
     std::filesystem::path settingsFile() { return dataFolder() / "settings.json"; }
     std::filesystem::path purchaseFile() { return dataFolder() / "purchases.json"; }
@@ -288,6 +288,14 @@ protected:
             retyped.setInt(DataCipher::encryptKey("s.pay"), 7);
             ASSERT_TRUE(retyped.flush());
             return;
+        }
+        case Damage::Relist: {
+            // The later of two members with one name is the one read.
+            std::string key;
+            for (const char byte : DataCipher::encryptKey("s.pay"))
+                key += byte == '"' || byte == '\\' ? std::string{'\\', byte} : std::string{byte};
+            content.insert(content.rfind('}'), ",\"" + key + "\": []");
+            break;
         }
         case Damage::Delete: std::filesystem::remove(file); return;
         }
@@ -310,7 +318,7 @@ TEST_F(StoredPurchaseTest, APaidPurchaseOutlivesDamageToEitherFileThatHoldsIt) {
     const std::pair<const char*, Damage> damages[] = {
         {"settings.json", Damage::Mistype}, {"purchases.json", Damage::Cut}, {"settings.json", Damage::Cut},
         {"purchases.json", Damage::Retype}, {"settings.json", Damage::Cut},  {"settings.json", Damage::Retype},
-        {"purchases.json", Damage::Delete}};
+        {"purchases.json", Damage::Relist}, {"settings.json", Damage::Cut},  {"purchases.json", Damage::Delete}};
     for (const auto& [file, how] : damages) {
         damage(dataFolder() / file, how);
         relaunch();
@@ -319,6 +327,13 @@ TEST_F(StoredPurchaseTest, APaidPurchaseOutlivesDamageToEitherFileThatHoldsIt) {
         EXPECT_EQ(data.getPaymentInfoFriendName(), "Tilly") << file;
     }
     EXPECT_TRUE(std::filesystem::exists(dataFolder() / "purchases.json.damaged"));
+
+    // A key that neither file can read costs neither the purchase.
+    damage(settingsFile(), Damage::Mistype);
+    damage(purchaseFile(), Damage::Mistype);
+    relaunch();
+    EXPECT_EQ(data.getPaymentInfoString(), "paid receipt");
+    EXPECT_EQ(data.getPaymentInfoFriendName(), "Tilly");
 
     damage(settingsFile(), Damage::Cut);
     damage(purchaseFile(), Damage::Cut);

@@ -55,18 +55,75 @@ TEST(Settings, KeepsKindsAndBytesAcrossARestart) {
     EXPECT_EQ(after.getInt("b", 9), 9);
 }
 
-TEST(Settings, SetsEveryDamagedFileAside) {
+TEST(Settings, SetsAsideAFileThatIsNoObjectOfSettings) {
     const TemporaryFolder folder;
+    const std::string whole = R"({"b": true, "i": 5, "s": "text"})";
     Settings settings;
-    for (const char* damaged : {"{\"cut", "{\"a\": 1, \"b\": []}"}) {
+    for (const std::string& damaged : {std::string("{\"cut"), whole.substr(0, whole.size() * 2 / 3),
+                                       std::string("[1, 2]"), std::string("\"text\""), std::string("7")}) {
         folder.write("settings", damaged);
         settings.open(folder.path("settings"));
-        EXPECT_TRUE(settings.keys().empty());
+        EXPECT_TRUE(settings.keys().empty()) << damaged;
         settings.setInt("i", 1);
         EXPECT_TRUE(settings.flush());
     }
     EXPECT_EQ(readFile(folder.path("settings.damaged")), "{\"cut");
-    EXPECT_EQ(readFile(folder.path("settings.damaged-2")), "{\"a\": 1, \"b\": []}");
+    EXPECT_EQ(readFile(folder.path("settings.damaged-5")), "7");
+}
+
+// Another build, or a hand, may put there what this one cannot hold. It costs that member alone, and stays for them.
+TEST(Settings, ReadsAMemberOfAnUnknownKindAsAbsentAndKeepsIt) {
+    // In the form the store writes, so that a rewrite must give back the very same text.
+    const auto file = [](int number, std::string_view unknown) {
+        return "{\n\t\"b\" : true,\n\t\"f\" : 0.5,\n\t\"i\" : " + std::to_string(number) +
+               ",\n\t\"s\" : \"text\",\n\t\"x\" : " + std::string(unknown) + "\n}\n";
+    };
+    const std::pair<const char*, const char*> unknownKinds[] = {{"list", "\n\t[\n\t\t1\n\t]"},
+                                                                {"null", "null"},
+                                                                {"object", "\n\t{\n\t\t\"a\" : 1\n\t}"},
+                                                                {"2^31", "2147483648"},
+                                                                {"-2^31-1", "-2147483649"},
+                                                                {"2^53", "9007199254740992"},
+                                                                {"2^64-1", "18446744073709551615"},
+                                                                {"-2^63", "-9223372036854775808"}};
+    for (const auto& [kind, value] : unknownKinds) {
+        const TemporaryFolder folder;
+        folder.write("settings", file(-5, value));
+        Settings settings;
+        settings.open(folder.path("settings"));
+        EXPECT_TRUE(settings.getBool("b")) << kind;
+        EXPECT_EQ(settings.getFloat("f"), 0.5f) << kind;
+        EXPECT_EQ(settings.getInt("i"), -5) << kind;
+        EXPECT_EQ(settings.getString("s"), "text") << kind;
+        EXPECT_TRUE(settings.getBool("x", true)) << kind;
+        EXPECT_EQ(settings.getInt("x", 7), 7) << kind;
+        EXPECT_EQ(settings.getDouble("x", 7), 7) << kind;
+        EXPECT_EQ(settings.getString("x", "none"), "none") << kind;
+        // Listed as held, as a member of a known kind that is read as another is, so that those who copy or clear keys
+        // by the list see it.
+        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "f", "i", "s", "x")) << kind;
+        EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged"))) << kind;
+
+        settings.setInt("i", 6);
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(readFile(folder.path("settings")), file(6, value)) << kind;
+        settings.setString("x", "mine");
+        settings.flush();
+        settings.open(folder.path("settings"));
+        EXPECT_EQ(settings.getString("x"), "mine") << kind;
+        settings.remove("x");
+        settings.flush();
+        EXPECT_EQ(readFile(folder.path("settings"))->find("\"x\""), std::string::npos) << kind;
+    }
+
+    // Beyond 64 bits the reader has a number only as a real, and so has the store, never as an int.
+    const TemporaryFolder folder;
+    folder.write("settings", R"({"i": 18446744073709551616, "s": "text"})");
+    Settings settings;
+    settings.open(folder.path("settings"));
+    EXPECT_EQ(settings.getInt("i", 7), 7);
+    EXPECT_EQ(settings.getDouble("i"), 18446744073709551616.0);
+    EXPECT_EQ(settings.getString("s"), "text");
 }
 
 TEST(Settings, ReadsAFileWithMoreAfterItsSettingsAndKeepsIt) {

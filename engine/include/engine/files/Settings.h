@@ -9,12 +9,14 @@ namespace engine {
 
 /// The key-value store that survives restarts. A change reaches the disk at the end of its frame, or at `flush`, all
 /// changes of a frame together. Keys and texts may hold any bytes. A key that is absent, or holds another kind of
-/// value, reads as the caller's fallback.
+/// value, reads as the caller's fallback. So does a member of the file that no getter could read, such as a list or a
+/// whole number past 32 bits; it is listed among the keys and written back as it was found, until it is set or removed.
 class Settings {
 public:
     static Settings& instance();
 
-    /// Loads the file. A damaged one is set aside under another name, and the store starts empty.
+    /// Loads the file. One that cannot be read as a JSON object is set aside under another name, and the store starts
+    /// empty.
     void open(std::string path);
 
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -36,7 +38,12 @@ public:
     bool flush();
 
 private:
-    using Value = std::variant<bool, int, double, std::string>;
+    /// A member of a kind that the getters do not read, in the JSON that it was found as.
+    struct Unread {
+        std::string json;
+        bool operator==(const Unread&) const = default;
+    };
+    using Value = std::variant<bool, int, double, std::string, Unread>;
 
     template <class T>
     const T* find(std::string_view key) const;
