@@ -23,8 +23,11 @@ final class DataFiles {
         return Path.of(System.getProperty("quenfall.dataDir"), name);
     }
 
-    /** The text of a file in the data folder; empty when there is none. */
+    /** The text of a file in the data folder; empty when there is none, or something else in its place. */
     static String readText(String name) {
+        if (entry(name) != Entry.FILE) {
+            return "";
+        }
         try {
             return Files.readString(path(name)).strip();
         } catch (IOException absent) {
@@ -104,7 +107,12 @@ final class DataFiles {
         publish(path(name), text.getBytes(StandardCharsets.UTF_8), false);
     }
 
+    /** Writes over whatever lies at the name, never through it. */
     static void writeText(String name, String text) throws IOException {
+        if (Files.isDirectory(path(name), LinkOption.NOFOLLOW_LINKS)) {
+            // Nothing can take a directory's place, and every later write would fail as this one would.
+            setAside(name, "damaged");
+        }
         replace(path(name), text.getBytes(StandardCharsets.UTF_8));
     }
 
