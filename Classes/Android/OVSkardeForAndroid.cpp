@@ -97,10 +97,14 @@ void OVSkardeForAndroid::getSchoolRank(Requester target, OVLambdaArray::Lambda c
     kSkarde.call("getSchoolRank");
 }
 
-// A failed login says why with the platform's own code for a token that it does not take.
+// A failed login says why with the platform's own code for a token that it does not take, and whether the token was
+// set aside for good.
 void OVSkardeForAndroid::loginCallback(const OVJniCallbackArg& arg) {
-    const engine::Ref<engine::Dictionary> why = arg.value == 0 ? parseObject(arg.text) : nullptr;
-    m_isLoginRefused = Record(why.get()).code() == ResultCode::LoginRequired;
+    const Record why(arg.value == 0 ? parseObject(arg.text).get() : nullptr);
+    if (why.code() != ResultCode::LoginRequired)
+        m_loginFailure = LoginFailure::NoAnswer;
+    else
+        m_loginFailure = why.flag("set_aside") ? LoginFailure::SetAside : LoginFailure::Refused;
     answer(m_login, objectOf(arg));
 }
 

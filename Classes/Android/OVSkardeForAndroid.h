@@ -2,6 +2,7 @@
 
 #include "Android/OVJniCallbackArg.h"
 #include "Android/OVLambda.h"
+#include "Base/Account/LoginFailure.h"
 #include "Base/Network/Delivery.h"
 
 namespace ov {
@@ -15,8 +16,8 @@ public:
     bool isLoggedIn() const;
     std::string getAccessToken() const;
     void reg();
-    /// Whether the last login failed because the saved account cannot be used, rather than for want of an answer.
-    bool isLoginRefused() const { return m_isLoginRefused; }
+    /// After a failed login: whether the saved account cannot be used, or only for now, rather than unreachable.
+    LoginFailure getLoginFailure() const { return m_loginFailure; }
 
     void login(Requester target, OVLambdaDictionary::Lambda callback);
     void logout(Requester target, OVLambdaBool::Lambda callback);
@@ -47,7 +48,7 @@ private:
     Delivery<engine::Array*> m_getAppFriends;
     Delivery<engine::Array*> m_getNotAppFriends;
     Delivery<engine::Array*> m_getSchoolRank;
-    bool m_isLoginRefused = false;
+    LoginFailure m_loginFailure = LoginFailure::NoAnswer;
 };
 
 } // namespace ov

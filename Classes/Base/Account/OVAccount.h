@@ -20,8 +20,8 @@ public:
     }
 
     bool isLoggedIn() const { return platform().isLoggedIn(); }
-    /// After a failed login: the saved account was refused, rather than unreachable.
-    bool isLoginRefused() const { return platform().isLoginRefused(); }
+    /// After a failed login: the saved account was refused, or set aside for good, rather than unreachable.
+    LoginFailure getLoginFailure() const { return platform().getLoginFailure(); }
 
     /// Empty while nobody is logged in.
     std::string getId() const { return platform().getId(); }

@@ -39,8 +39,8 @@ void OVSkarde::reg() {
     bridge().reg();
 }
 
-bool OVSkarde::isLoginRefused() const {
-    return bridge().isLoginRefused();
+LoginFailure OVSkarde::getLoginFailure() const {
+    return bridge().getLoginFailure();
 }
 
 void OVSkarde::login(Requester owner, UserCallback callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Account/LoginFailure.h"
 #include "Base/Network/Delivery.h"
 #include "Base/Network/ReplyCache.h"
 
@@ -26,9 +27,9 @@ public:
     std::string getAccessToken() const;
     /// Opens the platform's sign-up.
     void reg();
-    /// Whether the last login failed because the saved account could not be used: the platform refused it, or the
-    /// device lost its token. Otherwise the platform could not be asked.
-    bool isLoginRefused() const;
+    /// After a failed login: whether the saved account could not be used, for now or for good, or the platform could
+    /// not be asked.
+    LoginFailure getLoginFailure() const;
 
     /// Null, and the texts empty, while nobody is logged in.
     engine::Dictionary* getUser() const { return m_user.dictionary(); }

@@ -55,6 +55,17 @@ std::string_view nameOf(GiftType type) {
     }
 }
 
+/// Only a saved account that was set aside can never open again; for a refused one, trying again may help. Either way
+/// signing up makes a new account: the player chooses.
+const char* loginFailureText(ov::LoginFailure failure) {
+    switch (failure) {
+    case ov::LoginFailure::NoAnswer: break;
+    case ov::LoginFailure::Refused: return "lang.StartScene.checkVersionAndLoginProcess.loginRefused";
+    case ov::LoginFailure::SetAside: return "lang.StartScene.checkVersionAndLoginProcess.loginSetAside";
+    }
+    return "message.disconnect";
+}
+
 } // namespace
 
 void LaunchSequence::checkVersionAndLoginProcess() {
@@ -87,11 +98,8 @@ void LaunchSequence::platformLoginProcess() {
         m_scene.setIsInLoginProcess(false);
         if (user)
             serverLoginProcess();
-        else if (ov::OVAccount::sharedAccount()->isLoginRefused())
-            // Trying again may help, and signing up makes a new account; the player chooses.
-            stopWithAlert(ov::text("lang.StartScene.checkVersionAndLoginProcess.loginRefused"));
         else
-            stopWithAlert(ov::text("message.disconnect"));
+            stopWithAlert(ov::text(loginFailureText(ov::OVAccount::sharedAccount()->getLoginFailure())));
     });
 }
 

@@ -78,23 +78,29 @@ TEST_F(OnlineBridgesTest, ThePlatformAnswersTheLatestRequesterOnce) {
     }
 }
 
-TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedAccountFromNoAnswer) {
+TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedOrSetAsideAccountFromNoAnswer) {
+    using ov::LoginFailure;
     ov::OVAccount& account = *ov::OVAccount::sharedAccount();
     harness().holdJava(true);
     const struct {
         int ok;
         const char* json;
         bool isUser;
-        bool isRefused;
-    } answers[] = {{0, R"({"code":100})", false, true}, {0, "", false, false},
-                   {0, R"({"code":100})", false, true}, {1, R"({"user_id":"7"})", true, false},
-                   {0, R"({"code":1})", false, false},  {0, "oops", false, false}};
-    for (const auto& [ok, json, isUser, isRefused] : answers) {
+        LoginFailure failure;
+    } answers[] = {{0, R"({"code":100})", false, LoginFailure::Refused},
+                   {0, "", false, LoginFailure::NoAnswer},
+                   {0, R"({"code":100,"set_aside":true})", false, LoginFailure::SetAside},
+                   {0, R"({"code":100,"set_aside":false})", false, LoginFailure::Refused},
+                   {0, R"({"code":100})", false, LoginFailure::Refused},
+                   {1, R"({"user_id":"7","set_aside":true})", true, LoginFailure::NoAnswer},
+                   {0, R"({"code":1,"set_aside":true})", false, LoginFailure::NoAnswer},
+                   {0, "oops", false, LoginFailure::NoAnswer}};
+    for (const auto& [ok, json, isUser, failure] : answers) {
         std::optional<bool> gotUser;
         account.login(owner(), [&](engine::Dictionary* user) { gotUser = user != nullptr; });
         ov::OVSkardeForAndroid::sharedSkardeForAndroid()->loginCallback({.text = json, .value = ok});
         EXPECT_EQ(gotUser, isUser) << json;
-        EXPECT_EQ(account.isLoginRefused(), isRefused) << json;
+        EXPECT_EQ(account.getLoginFailure(), failure) << json;
     }
 }
 

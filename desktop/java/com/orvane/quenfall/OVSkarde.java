@@ -5,7 +5,6 @@ import java.io.IOException;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
-import java.nio.file.Path;
 import java.util.Map;
 import java.util.function.Consumer;
 import java.util.regex.Pattern;
@@ -15,7 +14,8 @@ import java.util.regex.Pattern;
  * over a logout. It keeps one token for each server, so that no server ever sees the token of another.
  *
  * <p>The token is all that leads back to the account, so nothing but the player's own sign-up replaces it: a token
- * that is refused, or a file that is damaged, is never taken as a reason to make a new account.
+ * that is refused, a file that is damaged, or an entry of any other kind at the token's name, is never taken as a
+ * reason to make a new account.
  */
 public final class OVSkarde {
     private static final String TAG = "OVSkarde";
@@ -28,14 +28,19 @@ public final class OVSkarde {
     private static final Pattern TOKEN = Pattern.compile("[0-9a-f]{64}");
     /** The login's answer when the saved account cannot be used: the platform's code for a token it does not take. */
     private static final String REFUSED = "{\"code\":100}";
+    /** The same, when the token was set aside as damaged: logging in again can never help, only signing up. */
+    private static final String SET_ASIDE = "{\"code\":100,\"set_aside\":true}";
+    /** More than any token, so that a large file is not read whole. */
+    private static final int TOKEN_READ_LIMIT = 256;
 
     private static volatile String tokenFile;
 
     private OVSkarde() {}
 
     /**
-     * Answers with the user's record or, when the login failed, with nothing; or with {@link #REFUSED} when it failed
-     * because the saved account cannot be used, so that the game does not tell the player to check the connection.
+     * Answers with the user's record or, when the login failed, with nothing; or with {@link #REFUSED} or
+     * {@link #SET_ASIDE} when it failed because the saved account cannot be used, so that the game does not tell the
+     * player to check the connection, nor to try again what can never work.
      */
     public static void login() {
         Background.run(() -> {
@@ -46,7 +51,7 @@ public final class OVSkarde {
                 ok = 1;
             } catch (SavedAccountUnusable unusable) {
                 Log.error(TAG, "the saved account cannot be used: " + unusable.getMessage());
-                answer = REFUSED;
+                answer = unusable.setAside ? SET_ASIDE : REFUSED;
             } catch (IOException failure) {
                 Log.error(TAG, "the login failed", failure);
             } finally {
@@ -114,12 +119,16 @@ public final class OVSkarde {
 
     private record Account(Credentials credentials, Reply user) {}
 
-    /** The device has a token, or had one, and the platform will not have it: only the player may replace it. */
+    /** The device has a token, or had one, and cannot use it: only the player may replace it. */
     private static final class SavedAccountUnusable extends IOException {
         private static final long serialVersionUID = 1;
 
-        SavedAccountUnusable(String reason) {
+        /** Whether the token lies set aside, for good, rather than in place, where it may still come good. */
+        final boolean setAside;
+
+        SavedAccountUnusable(String reason, boolean setAside) {
             super(reason);
+            this.setAside = setAside;
         }
     }
 
@@ -144,6 +153,10 @@ public final class OVSkarde {
         try {
             token = savedToken();
         } catch (SavedAccountUnusable unusable) {
+            if (!unusable.setAside) {
+                // It might have come good, but the player chose a new account.
+                DataFiles.setAside(tokenFile, "unusable");
+            }
             token = "";
         }
         if (!token.isEmpty()) {
@@ -168,52 +181,68 @@ public final class OVSkarde {
     }
 
     /**
-     * The token of the device's account; empty at the first login, when there is no token file and none was set aside.
-     * A file that cannot be read or holds no token is set aside.
+     * The token of the device's account; empty at the first login, when no entry of any kind lies at the token's name
+     * and none was set aside. An entry that can never hold a token is set aside; one that might, later, is left in
+     * place.
      */
     private static String savedToken() throws IOException {
-        Path file = DataFiles.path(tokenFile);
-        if (Files.notExists(file)) {
-            if (DataFiles.hasSetAside(tokenFile)) {
-                throw new SavedAccountUnusable("its token was set aside");
-            }
-            return "";
+        switch (DataFiles.entry(tokenFile)) {
+            case NONE:
+                if (DataFiles.hasSetAside(tokenFile)) {
+                    throw new SavedAccountUnusable("its token was set aside", true);
+                }
+                return "";
+            case OUT_OF_REACH:
+                // A link to a disk that is not mounted, say.
+                throw new SavedAccountUnusable("its token is out of reach", false);
+            case NOT_A_FILE:
+                throw setAsideDamaged("its token is no file");
+            case FILE:
+                break;
         }
+        String token;
         try {
-            String token = Files.readString(file).strip();
-            if (TOKEN.matcher(token).matches()) {
-                return token;
-            }
+            token = new String(DataFiles.readStart(tokenFile, TOKEN_READ_LIMIT), StandardCharsets.ISO_8859_1).strip();
         } catch (IOException unreadable) {
+            // Its owner or its mode may change.
             Log.error(TAG, "cannot read " + tokenFile, unreadable);
+            throw new SavedAccountUnusable("its token file cannot be read", false);
         }
+        if (TOKEN.matcher(token).matches()) {
+            return token;
+        }
+        throw setAsideDamaged("its token file is damaged");
+    }
+
+    private static SavedAccountUnusable setAsideDamaged(String reason) {
         try {
             DataFiles.setAside(tokenFile, "damaged");
         } catch (IOException stuck) {
             Log.error(TAG, "cannot set " + tokenFile + " aside", stuck);
+            return new SavedAccountUnusable(reason, false);
         }
-        throw new SavedAccountUnusable("its token file is damaged");
+        return new SavedAccountUnusable(reason, true);
     }
 
     /** Only a refusal tells that the token is of no use; any other failure may pass. */
     private static Account logInAs(Credentials saved) throws IOException {
         Reply user = GameServer.call("platform/login", saved);
         if (user.tokenRejected()) {
-            throw new SavedAccountUnusable("the platform refused its token");
+            throw new SavedAccountUnusable("the platform refused its token", false);
         }
         return new Account(saved, require(user));
     }
 
     /** Makes a new account, where the device has no token. */
     private static Account register() throws IOException {
-        if (!Files.notExists(DataFiles.path(tokenFile))) {
+        if (DataFiles.entry(tokenFile) != DataFiles.Entry.NONE) {
             throw new IOException("a token is in the way");
         }
         String token = require(GameServer.call("platform/register", Credentials.none())).value("access_token");
         if (!TOKEN.matcher(token).matches()) {
             throw new IOException("the platform gave no token");
         }
-        DataFiles.writeText(tokenFile, token);
+        DataFiles.create(tokenFile, token);
         return logInAs(new Credentials(token));
     }
 
