@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <fstream>
@@ -25,6 +26,15 @@ constexpr const char* kAnswered = "HTTP/1.1 200 OK\r\n";
 /// How long the server gives a request to arrive whole, and how many connections of one address it reads at once.
 constexpr auto kRequestDeadline = 10s;
 constexpr int kServedPerAddress = 16;
+
+/// The crowds below open more sockets than a shell's usual limit allows.
+bool raiseOwnDescriptorLimit(rlim_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max < wanted)
+        return false;
+    limit.rlim_cur = std::max(limit.rlim_cur, wanted);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
 
 std::string statusLine(const std::string& reply) {
     return reply.substr(0, reply.find("\r\n"));
@@ -154,7 +164,7 @@ TEST_F(StrangersTest, AnAddressIsServedAFewConnectionsAtATime) {
 TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
     // So few that the strangers below could hold them all.
     constexpr int kDescriptors = 256;
-    startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kDescriptors)});
+    constexpr int kHonest = 10;
     struct Crowd {
         const char* what;
         int addresses;
@@ -163,25 +173,43 @@ TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
     const std::vector<Crowd> crowds{
         {"a few addresses, each with all its waiting turns", 2, kDescriptors},
         {"many addresses, each read in full", 24, kServedPerAddress},
+        {"more addresses than descriptors, each with one connection", 1'000, 1},
     };
+    ASSERT_TRUE(raiseOwnDescriptorLimit(2'000));
     for (std::size_t index = 0; index < crowds.size(); ++index) {
         const Crowd& crowd = crowds[index];
         SCOPED_TRACE(crowd.what);
+        ASSERT_NO_FATAL_FAILURE(
+            startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kDescriptors)}));
         std::vector<std::unique_ptr<RawSocket>> idle;
         for (int address = 0; address < crowd.addresses; ++address) {
-            const std::string from = fmt::format("127.0.{}.{}", 7 + index, address + 1);
+            const std::string from = fmt::format("127.{}.{}.{}", 7 + index, address / 200, address % 200 + 1);
             for (int count = 0; count < crowd.connectionsEach; ++count) {
                 idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
                 idle.back()->send("POST /open HTTP/1.1\r\n");
             }
         }
-        RawSocket honest(port, fmt::format("127.0.{}.250", 7 + index).c_str());
-        const Clock::time_point start = Clock::now();
-        honest.send(kHello);
-        EXPECT_THAT(honest.listen(2s).bytes, StartsWith(kAnswered));
-        std::printf("an honest answer beside %zu idle connections of %d addresses: %ld ms\n", idle.size(),
-                    crowd.addresses,
-                    long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+        // Each from an address of its own, one after another, while the strangers still hold on.
+        std::vector<Clock::duration> answers;
+        for (int honest = 0; honest < kHonest; ++honest) {
+            RawSocket socket(port, fmt::format("127.{}.250.{}", 7 + index, honest + 1).c_str());
+            const Clock::time_point start = Clock::now();
+            socket.send(kHello);
+            const std::string reply = socket.listen(3s).bytes;
+            EXPECT_THAT(reply, StartsWith(kAnswered)) << "honest request " << honest;
+            if (reply.starts_with(kAnswered))
+                answers.push_back(Clock::now() - start);
+        }
+        std::ranges::sort(answers);
+        const auto milliseconds = [&](std::size_t rank) {
+            return rank < answers.size()
+                       ? long(std::chrono::duration_cast<std::chrono::milliseconds>(answers[rank]).count())
+                       : -1L;
+        };
+        std::printf("%zu of %d honest requests answered beside %zu idle connections of %d addresses: median %ld ms, "
+                    "slowest %ld ms\n",
+                    answers.size(), kHonest, idle.size(), crowd.addresses, milliseconds(answers.size() / 2),
+                    milliseconds(answers.size() - 1));
     }
 }
 
