@@ -26,6 +26,8 @@ constexpr const char* kAnswered = "HTTP/1.1 200 OK\r\n";
 /// How long the server gives a request to arrive whole, and how many connections of one address it reads at once.
 constexpr auto kRequestDeadline = 10s;
 constexpr int kServedPerAddress = 16;
+/// Enough for the largest crowd below.
+constexpr rlim_t kOwnDescriptors = 2'500;
 
 /// The crowds below open more sockets than a shell's usual limit allows.
 bool raiseOwnDescriptorLimit(rlim_t wanted) {
@@ -58,6 +60,24 @@ protected:
                 port = std::atoi(output.c_str() + output.rfind(':') + 1);
         }
         ASSERT_GT(port, 0) << m_program->getOutput();
+    }
+
+    /// Under a limit of descriptors so low that a crowd of strangers can hold them all.
+    void startUnderLimit(int descriptors) {
+        startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", descriptors)});
+    }
+
+    /// Connections that have sent the start of a request and nothing more, from addresses of 127.`net`.0.0/16.
+    std::vector<std::unique_ptr<RawSocket>> idleCrowd(int net, int addresses, int connectionsEach) const {
+        std::vector<std::unique_ptr<RawSocket>> idle;
+        for (int address = 0; address < addresses; ++address) {
+            const std::string from = fmt::format("127.{}.{}.{}", net, address / 200, address % 200 + 1);
+            for (int count = 0; count < connectionsEach; ++count) {
+                idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
+                idle.back()->send("POST /open HTTP/1.1\r\n");
+            }
+        }
+        return idle;
     }
 
     long residentKilobytes() const {
@@ -162,37 +182,31 @@ TEST_F(StrangersTest, AnAddressIsServedAFewConnectionsAtATime) {
 }
 
 TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
-    // So few that the strangers below could hold them all.
-    constexpr int kDescriptors = 256;
     constexpr int kHonest = 10;
     struct Crowd {
         const char* what;
+        int descriptors;
         int addresses;
         int connectionsEach;
     };
     const std::vector<Crowd> crowds{
-        {"a few addresses, each with all its waiting turns", 2, kDescriptors},
-        {"many addresses, each read in full", 24, kServedPerAddress},
-        {"more addresses than descriptors, each with one connection", 1'000, 1},
+        {"a few addresses, each with all its waiting turns", 256, 2, 256},
+        {"many addresses, each read in full", 256, 24, kServedPerAddress},
+        {"more addresses than descriptors, each with one connection", 256, 1'000, 1},
+        {"more addresses than descriptors, each with one connection, under the usual limit", 1'024, 2'000, 1},
+        {"more addresses than descriptors, under a limit below what the process keeps for itself", 100, 1'000, 1},
     };
-    ASSERT_TRUE(raiseOwnDescriptorLimit(2'000));
+    ASSERT_TRUE(raiseOwnDescriptorLimit(kOwnDescriptors));
     for (std::size_t index = 0; index < crowds.size(); ++index) {
         const Crowd& crowd = crowds[index];
         SCOPED_TRACE(crowd.what);
-        ASSERT_NO_FATAL_FAILURE(
-            startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kDescriptors)}));
-        std::vector<std::unique_ptr<RawSocket>> idle;
-        for (int address = 0; address < crowd.addresses; ++address) {
-            const std::string from = fmt::format("127.{}.{}.{}", 7 + index, address / 200, address % 200 + 1);
-            for (int count = 0; count < crowd.connectionsEach; ++count) {
-                idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
-                idle.back()->send("POST /open HTTP/1.1\r\n");
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(startUnderLimit(crowd.descriptors));
+        const int net = 7 + int(index);
+        const auto idle = idleCrowd(net, crowd.addresses, crowd.connectionsEach);
         // Each from an address of its own, one after another, while the strangers still hold on.
         std::vector<Clock::duration> answers;
         for (int honest = 0; honest < kHonest; ++honest) {
-            RawSocket socket(port, fmt::format("127.{}.250.{}", 7 + index, honest + 1).c_str());
+            RawSocket socket(port, fmt::format("127.{}.250.{}", net, honest + 1).c_str());
             const Clock::time_point start = Clock::now();
             socket.send(kHello);
             const std::string reply = socket.listen(3s).bytes;
@@ -206,10 +220,10 @@ TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
                        ? long(std::chrono::duration_cast<std::chrono::milliseconds>(answers[rank]).count())
                        : -1L;
         };
-        std::printf("%zu of %d honest requests answered beside %zu idle connections of %d addresses: median %ld ms, "
-                    "slowest %ld ms\n",
-                    answers.size(), kHonest, idle.size(), crowd.addresses, milliseconds(answers.size() / 2),
-                    milliseconds(answers.size() - 1));
+        std::printf("%zu of %d honest requests answered beside %zu idle connections of %d addresses under a limit of "
+                    "%d: median %ld ms, slowest %ld ms\n",
+                    answers.size(), kHonest, idle.size(), crowd.addresses, crowd.descriptors,
+                    milliseconds(answers.size() / 2), milliseconds(answers.size() - 1));
     }
 }
 

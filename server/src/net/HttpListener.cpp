@@ -59,12 +59,13 @@ struct Turns {
 };
 
 /// How many connections the process can hold open and still accept the next one. Past that, strangers who took every
-/// descriptor would keep everyone else waiting in the kernel's queue until their own time ran out.
+/// descriptor would keep everyone else waiting in the kernel's queue until their own time ran out. Under a limit too
+/// small to leave all the spare ones, the connections have half of it, so that the rest still has some.
 std::size_t mostConnections() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<std::size_t>::max();
-    return std::max(limit.rlim_cur, 2 * kSpareDescriptors) - kSpareDescriptors;
+    return limit.rlim_cur - std::min(limit.rlim_cur / 2, kSpareDescriptors);
 }
 
 } // namespace
