@@ -227,6 +227,24 @@ TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
     }
 }
 
+TEST_F(StrangersTest, AnAddressThatKeepsOpeningConnectionsPushesOutNoOneWhoHoldsFewer) {
+    constexpr int kHonest = 10;
+    ASSERT_TRUE(raiseOwnDescriptorLimit(kOwnDescriptors));
+    ASSERT_NO_FATAL_FAILURE(startUnderLimit(256));
+    // Midway through their requests, as on a slow network: the oldest of all still on their way in.
+    std::vector<std::unique_ptr<RawSocket>> honest;
+    for (int index = 0; index < kHonest; ++index) {
+        honest.push_back(std::make_unique<RawSocket>(port, fmt::format("127.20.250.{}", index + 1).c_str()));
+        honest.back()->send("POST /platform/hello HTTP/1.1\r\n");
+    }
+    const auto greedy = idleCrowd(20, 1, 1'000);
+    for (int index = 0; index < kHonest; ++index) {
+        SCOPED_TRACE(index);
+        honest[index]->send("Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+        EXPECT_THAT(honest[index]->listen(3s).bytes, StartsWith(kAnswered));
+    }
+}
+
 TEST_F(StrangersTest, HeaderFloodsAreRefusedAndCostLittleMemory) {
     constexpr int kFloods = 8;
     constexpr int kHeaders = 400'000;
