@@ -125,32 +125,29 @@ struct HttpListener::State {
     /// strangers on an address each cannot keep anyone out, and no address makes room for itself at the cost of those
     /// that hold fewer.
     bool shedFor(std::size_t held) {
-        const auto greediest =
-            std::ranges::max_element(addresses, {}, [](const auto& entry) { return entry.second.count(); });
-        if (greediest == addresses.end())
-            return false;
-        Place givesWay{greediest, nullptr};
-        if (const Turns& most = greediest->second; most.count() > held + 1)
-            givesWay.exchange = most.waiting.empty() ? most.oldestReading() : most.waiting.back().get();
-        if (!givesWay.exchange)
-            givesWay = oldestReading(held + 1);
+        // One walk finds both, for at the limit it is made for every newcomer.
+        auto greediest = addresses.end();
+        Place oldest{addresses.end(), nullptr};
+        for (auto entry = addresses.begin(); entry != addresses.end(); ++entry) {
+            const std::size_t count = entry->second.count();
+            if (greediest == addresses.end() || count > greediest->second.count())
+                greediest = entry;
+            const Exchange* reading = count > held ? entry->second.oldestReading() : nullptr;
+            if (reading && (!oldest.exchange || reading->arrival() < oldest.exchange->arrival()))
+                oldest = {entry, reading};
+        }
+        Place givesWay = oldest;
+        if (greediest != addresses.end() && greediest->second.count() > held + 1) {
+            const Turns& most = greediest->second;
+            if (const Exchange* own = most.waiting.empty() ? most.oldestReading() : most.waiting.back().get())
+                givesWay = {greediest, own};
+        }
         if (!givesWay.exchange)
             return false;
         givesWay.turns->second.drop(*givesWay.exchange);
         --open;
         settle(givesWay.turns);
         return true;
-    }
-
-    /// Of the addresses that hold at least `least`.
-    Place oldestReading(std::size_t least) {
-        Place oldest{addresses.end(), nullptr};
-        for (auto entry = addresses.begin(); entry != addresses.end(); ++entry) {
-            const Exchange* candidate = entry->second.count() >= least ? entry->second.oldestReading() : nullptr;
-            if (candidate && (!oldest.exchange || candidate->arrival() < oldest.exchange->arrival()))
-                oldest = {entry, candidate};
-        }
-        return oldest;
     }
 
     void release(Exchange& exchange) {
