@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <fstream>
@@ -25,6 +26,17 @@ constexpr const char* kAnswered = "HTTP/1.1 200 OK\r\n";
 /// How long the server gives a request to arrive whole, and how many connections of one address it reads at once.
 constexpr auto kRequestDeadline = 10s;
 constexpr int kServedPerAddress = 16;
+/// Enough for the largest crowd below.
+constexpr rlim_t kOwnDescriptors = 2'500;
+
+/// The crowds below open more sockets than a shell's usual limit allows.
+bool raiseOwnDescriptorLimit(rlim_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max < wanted)
+        return false;
+    limit.rlim_cur = std::max(limit.rlim_cur, wanted);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
 
 std::string statusLine(const std::string& reply) {
     return reply.substr(0, reply.find("\r\n"));
@@ -48,6 +60,24 @@ protected:
                 port = std::atoi(output.c_str() + output.rfind(':') + 1);
         }
         ASSERT_GT(port, 0) << m_program->getOutput();
+    }
+
+    /// Under a limit of descriptors so low that a crowd of strangers can hold them all.
+    void startUnderLimit(int descriptors) {
+        startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", descriptors)});
+    }
+
+    /// Connections that have sent the start of a request and nothing more, from addresses of 127.`net`.0.0/16.
+    std::vector<std::unique_ptr<RawSocket>> idleCrowd(int net, int addresses, int connectionsEach) const {
+        std::vector<std::unique_ptr<RawSocket>> idle;
+        for (int address = 0; address < addresses; ++address) {
+            const std::string from = fmt::format("127.{}.{}.{}", net, address / 200, address % 200 + 1);
+            for (int count = 0; count < connectionsEach; ++count) {
+                idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
+                idle.back()->send("POST /open HTTP/1.1\r\n");
+            }
+        }
+        return idle;
     }
 
     long residentKilobytes() const {
@@ -152,36 +182,66 @@ TEST_F(StrangersTest, AnAddressIsServedAFewConnectionsAtATime) {
 }
 
 TEST_F(StrangersTest, StrangersWhoHoldEveryDescriptorDelayNoOneElse) {
-    // So few that the strangers below could hold them all.
-    constexpr int kDescriptors = 256;
-    startProgram({"sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" \"$@\"", kDescriptors)});
+    constexpr int kHonest = 10;
     struct Crowd {
         const char* what;
+        int descriptors;
         int addresses;
         int connectionsEach;
     };
     const std::vector<Crowd> crowds{
-        {"a few addresses, each with all its waiting turns", 2, kDescriptors},
-        {"many addresses, each read in full", 24, kServedPerAddress},
+        {"a few addresses, each with all its waiting turns", 256, 2, 256},
+        {"many addresses, each read in full", 256, 24, kServedPerAddress},
+        {"more addresses than descriptors, each with one connection", 256, 1'000, 1},
+        {"more addresses than descriptors, each with one connection, under the usual limit", 1'024, 2'000, 1},
+        {"more addresses than descriptors, under a limit below what the process keeps for itself", 100, 1'000, 1},
     };
+    ASSERT_TRUE(raiseOwnDescriptorLimit(kOwnDescriptors));
     for (std::size_t index = 0; index < crowds.size(); ++index) {
         const Crowd& crowd = crowds[index];
         SCOPED_TRACE(crowd.what);
-        std::vector<std::unique_ptr<RawSocket>> idle;
-        for (int address = 0; address < crowd.addresses; ++address) {
-            const std::string from = fmt::format("127.0.{}.{}", 7 + index, address + 1);
-            for (int count = 0; count < crowd.connectionsEach; ++count) {
-                idle.push_back(std::make_unique<RawSocket>(port, from.c_str()));
-                idle.back()->send("POST /open HTTP/1.1\r\n");
-            }
+        ASSERT_NO_FATAL_FAILURE(startUnderLimit(crowd.descriptors));
+        const int net = 7 + int(index);
+        const auto idle = idleCrowd(net, crowd.addresses, crowd.connectionsEach);
+        // Each from an address of its own, one after another, while the strangers still hold on.
+        std::vector<Clock::duration> answers;
+        for (int honest = 0; honest < kHonest; ++honest) {
+            RawSocket socket(port, fmt::format("127.{}.250.{}", net, honest + 1).c_str());
+            const Clock::time_point start = Clock::now();
+            socket.send(kHello);
+            const std::string reply = socket.listen(3s).bytes;
+            EXPECT_THAT(reply, StartsWith(kAnswered)) << "honest request " << honest;
+            if (reply.starts_with(kAnswered))
+                answers.push_back(Clock::now() - start);
         }
-        RawSocket honest(port, fmt::format("127.0.{}.250", 7 + index).c_str());
-        const Clock::time_point start = Clock::now();
-        honest.send(kHello);
-        EXPECT_THAT(honest.listen(2s).bytes, StartsWith(kAnswered));
-        std::printf("an honest answer beside %zu idle connections of %d addresses: %ld ms\n", idle.size(),
-                    crowd.addresses,
-                    long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()));
+        std::ranges::sort(answers);
+        const auto milliseconds = [&](std::size_t rank) {
+            return rank < answers.size()
+                       ? long(std::chrono::duration_cast<std::chrono::milliseconds>(answers[rank]).count())
+                       : -1L;
+        };
+        std::printf("%zu of %d honest requests answered beside %zu idle connections of %d addresses under a limit of "
+                    "%d: median %ld ms, slowest %ld ms\n",
+                    answers.size(), kHonest, idle.size(), crowd.addresses, crowd.descriptors,
+                    milliseconds(answers.size() / 2), milliseconds(answers.size() - 1));
+    }
+}
+
+TEST_F(StrangersTest, AnAddressThatKeepsOpeningConnectionsPushesOutNoOneWhoHoldsFewer) {
+    constexpr int kHonest = 10;
+    ASSERT_TRUE(raiseOwnDescriptorLimit(kOwnDescriptors));
+    ASSERT_NO_FATAL_FAILURE(startUnderLimit(256));
+    // Midway through their requests, as on a slow network: the oldest of all still on their way in.
+    std::vector<std::unique_ptr<RawSocket>> honest;
+    for (int index = 0; index < kHonest; ++index) {
+        honest.push_back(std::make_unique<RawSocket>(port, fmt::format("127.20.250.{}", index + 1).c_str()));
+        honest.back()->send("POST /platform/hello HTTP/1.1\r\n");
+    }
+    const auto greedy = idleCrowd(20, 1, 1'000);
+    for (int index = 0; index < kHonest; ++index) {
+        SCOPED_TRACE(index);
+        honest[index]->send("Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+        EXPECT_THAT(honest[index]->listen(3s).bytes, StartsWith(kAnswered));
     }
 }
 

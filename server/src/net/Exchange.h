@@ -34,6 +34,7 @@ public:
     Exchange(boost::asio::ip::tcp::socket socket, boost::asio::ip::address client, Venue& venue);
 
     const boost::asio::ip::address& client() const { return m_client; }
+    std::chrono::steady_clock::time_point arrival() const { return m_arrival; }
     /// Starts reading. The deadline counts from the connection's arrival, whatever it has waited for its turn.
     void begin();
     /// Hangs up, unless the request is with the handler, in which case its reply still goes out.

@@ -32,27 +32,53 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 /// the game runs the server, all of the game's own.
 constexpr rlim_t kSpareDescriptors = 128;
 
-/// The connections of one client address.
+/// The connections of one client address. Those waiting all came after those being read, which are in order of arrival.
 struct Turns {
     std::size_t count() const { return served.size() + waiting.size(); }
+
+    /// The one that has been sending its request the longest; null when every one is being answered.
+    const Exchange* oldestReading() const {
+        const auto reading = std::ranges::find_if(served, [](const auto& one) { return one->isReading(); });
+        if (reading != served.end())
+            return reading->get();
+        return waiting.empty() ? nullptr : waiting.front().get();
+    }
+
+    /// Hangs up on one that gives way to a newcomer.
+    void drop(const Exchange& exchange) {
+        const auto isIt = [&](const auto& one) { return one.get() == &exchange; };
+        if (std::erase_if(waiting, isIt) > 0)
+            return;
+        const auto found = std::ranges::find_if(served, isIt);
+        (*found)->cancel();
+        served.erase(found);
+    }
 
     std::vector<std::shared_ptr<Exchange>> served;
     std::deque<std::shared_ptr<Exchange>> waiting;
 };
 
 /// How many connections the process can hold open and still accept the next one. Past that, strangers who took every
-/// descriptor would keep everyone else waiting in the kernel's queue until their own time ran out.
+/// descriptor would keep everyone else waiting in the kernel's queue until their own time ran out. Under a limit too
+/// small to leave all the spare ones, the connections have half of it, so that the rest still has some.
 std::size_t mostConnections() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<std::size_t>::max();
-    return std::max(limit.rlim_cur, 2 * kSpareDescriptors) - kSpareDescriptors;
+    return limit.rlim_cur - std::min(limit.rlim_cur / 2, kSpareDescriptors);
 }
 
 } // namespace
 
 /// All of it is touched only on the listener's thread, once that runs.
 struct HttpListener::State {
+    using Addresses = std::map<asio::ip::address, Turns>;
+    /// A connection and the turns that hold it.
+    struct Place {
+        Addresses::iterator turns;
+        const Exchange* exchange;
+    };
+
     explicit State(HttpHandler handlerToRun) : handler(std::move(handlerToRun)) {}
 
     void accept() {
@@ -92,25 +118,35 @@ struct HttpListener::State {
         }
     }
 
-    /// Makes room for a connection of an address that holds `held` others, at the cost of the address that holds the
-    /// most, while that one would still hold more: so a new address always gets in, and the greediest pays for it, with
-    /// its newest waiting connection or else the oldest of its requests still on the way in.
+    /// Makes room for a connection of an address that holds `held` others, so that a new address always gets in. The
+    /// address that holds the most pays while it would still hold more, with its newest waiting connection or else the
+    /// oldest of its requests still on the way in. When none holds more, or the greediest has every request answered,
+    /// the oldest request still on the way in gives way, of any address that holds as many as the newcomer would: so
+    /// strangers on an address each cannot keep anyone out, and no address makes room for itself at the cost of those
+    /// that hold fewer.
     bool shedFor(std::size_t held) {
-        const auto greediest =
-            std::ranges::max_element(addresses, {}, [](const auto& entry) { return entry.second.count(); });
-        if (greediest == addresses.end() || greediest->second.count() <= held + 1)
-            return false;
-        Turns& turns = greediest->second;
-        if (!turns.waiting.empty()) {
-            turns.waiting.pop_back();
-        } else {
-            const auto reading = std::ranges::find_if(turns.served, [](const auto& one) { return one->isReading(); });
-            if (reading == turns.served.end())
-                return false;
-            (*reading)->cancel();
-            turns.served.erase(reading);
+        // One walk finds both, for at the limit it is made for every newcomer.
+        auto greediest = addresses.end();
+        Place oldest{addresses.end(), nullptr};
+        for (auto entry = addresses.begin(); entry != addresses.end(); ++entry) {
+            const std::size_t count = entry->second.count();
+            if (greediest == addresses.end() || count > greediest->second.count())
+                greediest = entry;
+            const Exchange* reading = count > held ? entry->second.oldestReading() : nullptr;
+            if (reading && (!oldest.exchange || reading->arrival() < oldest.exchange->arrival()))
+                oldest = {entry, reading};
         }
+        Place givesWay = oldest;
+        if (greediest != addresses.end() && greediest->second.count() > held + 1) {
+            const Turns& most = greediest->second;
+            if (const Exchange* own = most.waiting.empty() ? most.oldestReading() : most.waiting.back().get())
+                givesWay = {greediest, own};
+        }
+        if (!givesWay.exchange)
+            return false;
+        givesWay.turns->second.drop(*givesWay.exchange);
         --open;
+        settle(givesWay.turns);
         return true;
     }
 
@@ -121,13 +157,19 @@ struct HttpListener::State {
             std::erase_if(found->second.served, [&](const auto& served) { return served.get() == &exchange; }) == 0)
             return;
         --open;
+        settle(found);
+    }
+
+    /// After one of an address's connections is gone: the next waiting one has its turn, and an address that holds
+    /// none is forgotten.
+    void settle(Addresses::iterator found) {
         Turns& turns = found->second;
-        if (!turns.waiting.empty() && !isStopping) {
+        if (!turns.waiting.empty() && turns.served.size() < kServedPerAddress && !isStopping) {
             turns.served.push_back(std::move(turns.waiting.front()));
             turns.waiting.pop_front();
             turns.served.back()->begin();
         }
-        if (turns.served.empty() && turns.waiting.empty())
+        if (turns.count() == 0)
             addresses.erase(found);
     }
 
@@ -149,7 +191,7 @@ struct HttpListener::State {
     Venue venue{io, workers, handler, [this](Exchange& exchange) { release(exchange); }};
     tcp::acceptor acceptor{io};
     asio::steady_timer pause{io};
-    std::map<asio::ip::address, Turns> addresses;
+    Addresses addresses;
     /// Served and waiting, of every address.
     std::size_t open = 0;
     const std::size_t mostOpen = mostConnections();
