@@ -34,29 +34,89 @@ const Command switchDevice("switch-device NAME",
 
 const Command killGame("kill", "ends the game as kill -9 does and launches it again", killNow);
 
+/// Where `keep-copy` puts a file of the data folder, beside it, under a name that the game never reads.
+std::filesystem::path keptCopyOf(Call& call, const std::string& name) {
+    require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
+    return call.game.getPhone().getDataFolder() / (".kept-" + name);
+}
+
+/// Two neighbouring characters near the middle change, as a slip of the finger or a bad bit would change them: a
+/// scrambled text may hide one character in filler, but never two in a row. Quotes and escapes stay, so that the file
+/// still reads and only what it says is wrong.
+std::string retyped(std::string content) {
+    const auto isPlain = [](char letter) { return letter >= ' ' && letter < '~' && letter != '"' && letter != '\\'; };
+    const auto changed = [](char letter) {
+        const char neighbour = static_cast<char>(letter ^ 1);
+        return neighbour == '"' || neighbour == '\\' ? static_cast<char>(letter ^ 2) : neighbour;
+    };
+    bool isInText = false;
+    bool isEscaped = false;
+    for (std::size_t at = 0; at + 1 < content.size(); ++at) {
+        const bool isFree = isInText && !isEscaped && isPlain(content[at]) && isPlain(content[at + 1]);
+        isInText = isInText != (!isEscaped && content[at] == '"');
+        isEscaped = !isEscaped && content[at] == '\\';
+        if (isFree && at >= content.size() / 2) {
+            content[at] = changed(content[at]);
+            content[at + 1] = changed(content[at + 1]);
+            return content;
+        }
+    }
+    fail("the second half of the file holds no text with two plain characters in a row");
+}
+
+const Command keepCopy("keep-copy FILE", "keeps a copy of a file of the data folder as it is now, for damage older",
+                       [](Call& call) {
+                           const std::filesystem::path file = call.game.getPhone().getDataFolder() / call.word(0);
+                           const std::optional<std::string> content = engine::readFile(file);
+                           require(content.has_value(), "there is no such file");
+                           require(engine::writeFileAtomically(keptCopyOf(call, call.word(0)), *content),
+                                   "the copy cannot be written");
+                       });
+
+const Command
+    lose("lose FILE...", "ends the game as kill does, after deleting these files of its data folder", [](Call& call) {
+        for (std::size_t i = 0; call.has(i); ++i) {
+            require(call.word(i).find('/') == std::string::npos, "a file of the data folder is a plain name");
+            std::error_code error;
+            std::filesystem::remove(call.game.getPhone().getDataFolder() / call.word(i), error);
+            require(!error, call.word(i) + " cannot be deleted");
+        }
+        killNow(call);
+    });
+
+/// A member of a kind that no setting holds, put first in the file's outer object.
+std::string withMember(std::string content, std::string_view member) {
+    const std::size_t brace = content.find('{');
+    require(brace != std::string::npos, "the file holds no object");
+    return content.insert(brace + 1, fmt::format("{}, ", member));
+}
+
 /// What a full disk, a flaky card or a hand-edited file leaves behind. The game dies first, so that it cannot mend
 /// the file before the next launch reads it.
 const Command damage("damage FILE HOW",
                      "ends the game as kill does, after damaging a file of its data folder: cut keeps two thirds of "
                      "it, mistype adds a key that holds a list to its outer object, overflow one that holds a number "
-                     "past 32 bits",
+                     "past 32 bits, retype changes two in its middle, older puts back the copy that keep-copy took",
                      [](Call& call) {
                          const std::string& name = call.word(0);
                          require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
                          const std::filesystem::path file = call.game.getPhone().getDataFolder() / name;
                          std::string content = engine::readFile(file).value_or("");
                          require(!content.empty(), "there is no such file, or it is empty");
-                         if (call.word(1) == "cut") {
+                         const std::string& how = call.word(1);
+                         if (how == "cut") {
                              content.resize(content.size() * 2 / 3);
-                         } else if (call.word(1) == "overflow") {
-                             const std::size_t brace = content.find('{');
-                             require(brace != std::string::npos, "the file holds no object");
-                             content.insert(brace + 1, R"("i.overflow": 4294967296, )");
+                         } else if (how == "mistype") {
+                             content = withMember(content, R"("i.mistyped": [])");
+                         } else if (how == "overflow") {
+                             content = withMember(content, R"("i.overflow": 4294967296)");
+                         } else if (how == "retype") {
+                             content = retyped(content);
                          } else {
-                             require(call.word(1) == "mistype", "damage it by cut, mistype or overflow");
-                             const std::size_t brace = content.find('{');
-                             require(brace != std::string::npos, "the file holds no object");
-                             content.insert(brace + 1, R"("i.mistyped": [], )");
+                             require(how == "older", "damage it by cut, mistype, overflow, retype or older");
+                             const std::optional<std::string> kept = engine::readFile(keptCopyOf(call, name));
+                             require(kept.has_value(), "keep-copy took no copy of it");
+                             content = *kept;
                          }
                          require(engine::writeFileAtomically(file, content), "the file cannot be written");
                          killNow(call);
@@ -67,7 +127,7 @@ const Command standAloneServer("stand-alone-server",
                                [](Call&) {});
 
 bool killsTheGame(const Step& step) {
-    return step.command == "kill" || step.command == "damage";
+    return step.command == "kill" || step.command == "damage" || step.command == "lose";
 }
 
 bool endsLaunch(const Step& step) {

@@ -9,8 +9,8 @@ namespace stress {
 /// Reads the server's books before and after each request, and fails the launch when something is paid twice.
 ///
 /// Nothing may be paid while the game has not accepted the answer to the last payment, since the player, told that it
-/// failed, will try again. A receipt of the store is owed until the server has credited it; it is kept as a file, as
-/// that may be in a later launch.
+/// failed, will try again. A receipt of the store is owed from the sale, whether or not the game heard of it, until the
+/// server has credited it; it is kept as a file, as that may be in a later launch.
 class Auditor {
 public:
     Auditor(server::TestHooks& server, std::filesystem::path receiptFolder);

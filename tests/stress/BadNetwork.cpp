@@ -150,6 +150,9 @@ void BadNetwork::relay(const httplib::Request& request, httplib::Response& respo
         return breakOff(response, "");
     std::string body = answer->body;
     m_auditor.afterRequest(name, request.get_param_value("receipt_info"), isSuccess(body));
+    // The store owes what it sold, whether or not the device hears of it.
+    if (name == "store/purchase" && isSuccess(body))
+        m_auditor.noteSale(receiptIn(body));
     if (fault == Fault::ReplyLost)
         return breakOff(response, "");
 
@@ -161,15 +164,12 @@ void BadNetwork::relay(const httplib::Request& request, httplib::Response& respo
         body.resize(m_dice.below(std::max<std::size_t>(body.size(), 1)));
     if (fault == Fault::BrokenOff)
         return breakOff(response, body);
-    // What a garbled sale owes the player, nobody could say.
-    if (fault == Fault::Garbled && body.starts_with('{') && name != "store/purchase") {
+    if (fault == Fault::Garbled && body.starts_with('{')) {
         body = garble(body, m_dice);
         m_hasGarbled = true;
         if (m_setup.isTraced)
             fmt::print("    {}\n", body);
     }
-    if (name == "store/purchase" && isSuccess(body) && fault != Fault::CutShort)
-        m_auditor.noteSale(receiptIn(body));
     response.set_content(body, answer->get_header_value("Content-Type"));
 }
 

@@ -31,6 +31,12 @@ struct Options {
 /// A player's saved values under the client's keys: {"i.gold", "500"}.
 using UserData = std::map<std::string, std::string>;
 
+/// What the store has sold to one buyer, and how much of it the game has credited.
+struct Receipts {
+    int sold = 0;
+    int credited = 0;
+};
+
 /// A computer-played friend, or someone to invite.
 struct Friend {
     std::string name;
@@ -70,6 +76,7 @@ public:
     /// The account ids of the human players, oldest first.
     virtual std::vector<std::string> players() = 0;
     virtual UserData userData(const std::string& accountId) = 0;
+    virtual Receipts receipts(const std::string& accountId) = 0;
     /// Overwrites the given values, which the client sees at its next login.
     /// An empty id sets what players who have not logged in yet will start with.
     virtual void setUserData(const std::string& accountId, const UserData& values) = 0;

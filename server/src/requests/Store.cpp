@@ -31,17 +31,43 @@ const Json::Value& product(const Call& call, int gemIndex) {
     return call.realm.config["currency"][kShelves[gemIndex].tab][kShelves[gemIndex].position];
 }
 
+/// The database keeps a random text for each sale and the digest of its receipt, never the receipt itself.
+std::string receiptOf(const Call& call, const std::string& sale) {
+    return hmacSha256(call.realm.storeKey, sale);
+}
+
 /// The store is a sandbox: it takes no money, and gives a receipt for any product it has.
 Reply purchase(Call& call) {
     for (int gemIndex = 0; gemIndex < int(kShelves.size()); ++gemIndex) {
         if (product(call, gemIndex)["idStringAndroid"].asString() != call.form.text("product_id"))
             continue;
-        const std::string receipt = randomSecret();
-        call.realm.database.run("INSERT INTO receipts (hash, buyer, gem_index) VALUES (?, ?, ?)", sha256(receipt),
-                                call.account.id, gemIndex);
+        const std::string sale = randomSecret();
+        const std::string receipt = receiptOf(call, sale);
+        call.realm.database.run("INSERT INTO receipts (hash, buyer, gem_index, sale) VALUES (?, ?, ?, ?)",
+                                sha256(receipt), call.account.id, gemIndex, sale);
         return ok({{"receipt", receipt}, {"gem_index", gemIndex}});
     }
     return Code::NotFound;
+}
+
+/// A sale stays unconsumed until the game server has credited its receipt. The device asks at each login, so that a
+/// sale whose record it lost, or never heard of, is still credited.
+Reply unconsumed(Call& call) {
+    // Enough for any honest buyer; the rest follow once these are credited.
+    constexpr int kMostSales = 50;
+    Json::Value sales(Json::arrayValue);
+    auto row = call.realm.database.query("SELECT hash, sale, gem_index FROM receipts "
+                                         "WHERE buyer = ? AND NOT credited AND sale IS NOT NULL ORDER BY rowid LIMIT ?",
+                                         call.account.id, kMostSales);
+    while (row.next()) {
+        const std::string hash = row.text();
+        const std::string receipt = receiptOf(call, row.text());
+        const std::int64_t gemIndex = row.number();
+        // Made under another key, as after the key file was lost: its receipt would pay nothing.
+        if (sha256(receipt) == hash)
+            sales.append(jsonObject({{"receipt", receipt}, {"gem_index", gemIndex}}));
+    }
+    return ok({{"sales", sales}});
 }
 
 Reply buyGem(Call& call) {
@@ -75,6 +101,7 @@ Reply buyGem(Call& call) {
 Endpoints storeEndpoints() {
     return {
         {"store/purchase", purchase, Access::Platform, Write::Uncounted, {textField("product_id", 1, 100)}},
+        {"store/unconsumed", unconsumed, Access::Platform},
         // On code 0 the client would keep a worthless receipt, and stop every launch for it.
         {"buy_gem",
          buyGem,

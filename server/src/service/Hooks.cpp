@@ -75,6 +75,17 @@ UserData Hooks::userData(const std::string& accountId) {
     return values;
 }
 
+Receipts Hooks::receipts(const std::string& accountId) {
+    Receipts receipts;
+    m_service.administer([&](Realm& realm, std::int64_t) {
+        auto row = realm.database.query("SELECT count(*), ifnull(sum(credited), 0) FROM receipts WHERE buyer = ?",
+                                        idOf(accountId));
+        if (row.next())
+            receipts = {.sold = int(row.number()), .credited = int(row.number())};
+    });
+    return receipts;
+}
+
 void Hooks::setUserData(const std::string& accountId, const UserData& values) {
     m_service.administer([&](Realm& realm, std::int64_t) {
         if (accountId.empty()) {

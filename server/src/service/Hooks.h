@@ -24,6 +24,7 @@ public:
 
     std::vector<std::string> players() override;
     UserData userData(const std::string& accountId) override;
+    Receipts receipts(const std::string& accountId) override;
     void setUserData(const std::string& accountId, const UserData& values) override;
     void setScore(const std::string& accountId, int score) override;
     void sendMail(const std::string& accountId, int type, int amount, const std::string& message) override;

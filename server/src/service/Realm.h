@@ -36,6 +36,8 @@ struct Realm {
     Logins logins{database};
     Mailbox mailbox{database};
     Dice dice;
+    /// Derives the store's receipts; see StoreKey.
+    std::string storeKey;
     Switches switches{.maintenance = content["maintenance"]["closed"].asBool(),
                       .maintenancePicture = true,
                       .minimumVersion = content["minimumVersion"].asString()};

@@ -4,6 +4,7 @@
 #include "service/Cast.h"
 #include "service/WriteLog.h"
 #include "storage/Schema.h"
+#include "storage/StoreKey.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +39,8 @@ std::unique_ptr<Service> Service::open(const Options& options, std::string& erro
     std::unique_ptr<Service> service(new Service(options, std::move(config)));
     Database& database = service->m_realm.database;
     std::string problem = database.open(options.databaseFile) ? prepareSchema(database) : database.error();
+    if (problem.empty())
+        service->m_realm.storeKey = loadStoreKey(options.databaseFile, problem).value_or("");
     const auto setTheStage = [](Realm& realm, std::int64_t) {
         // Those whose device never got to tell the game that they had left.
         realm.accounts.removeAll(AccountKind::Leaving);

@@ -4,12 +4,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace server {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
+/// The tables of the first version; a new database takes the migrations after them, as an older one does.
 constexpr const char* kTables = R"sql(
 CREATE TABLE server (id TEXT NOT NULL);
 INSERT INTO server VALUES (lower(hex(randomblob(16))));
@@ -84,15 +88,25 @@ CREATE TABLE messages (
 CREATE INDEX messages_by_receiver ON messages (receiver, sent_at);
 )sql";
 
+/// What brings a database of each version to the next, from version 1 on.
+constexpr std::array<const char*, kSchemaVersion - 1> kMigrations{
+    // The store lists the sales that the game has not credited yet, so each keeps what its receipt is derived from.
+    // A sale of before has nothing, and pays only when a device sends its receipt.
+    "ALTER TABLE receipts ADD COLUMN sale TEXT;",
+};
+
 } // namespace
 
 std::string prepareSchema(Database& database) {
     Database::Transaction transaction(database);
-    const std::int64_t version = database.number("PRAGMA user_version");
-    if (version == 0)
-        database.runScript(fmt::format("{} PRAGMA user_version = {};", kTables, kSchemaVersion));
-    else if (version != kSchemaVersion)
+    std::int64_t version = database.number("PRAGMA user_version");
+    if (version > kSchemaVersion)
         return fmt::format("its schema has version {}, and this server knows version {}", version, kSchemaVersion);
+    if (version == 0)
+        database.runScript(kTables);
+    for (version = std::max<std::int64_t>(version, 1); version < kSchemaVersion; ++version)
+        database.runScript(kMigrations[version - 1]);
+    database.runScript(fmt::format("PRAGMA user_version = {};", kSchemaVersion));
     transaction.commit();
     return database.error();
 }

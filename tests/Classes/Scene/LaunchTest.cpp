@@ -26,6 +26,14 @@ protected:
         store.purchaseItem(product);
         settle();
     }
+
+    int mailCount() {
+        int count = -1;
+        network().getGifts(
+            owner(), [&](engine::Array* gifts) { count = gifts ? gifts->count() : -1; }, true);
+        settle();
+        return count;
+    }
 };
 
 class LogoOnOldDevice : public CompanyLogoScene {
@@ -127,6 +135,34 @@ TEST_F(LaunchTest, APurchaseWithAnUnknownAnswerWaitsForTheNextLaunch) {
     expect<HomeScene>();
     EXPECT_EQ(data().getPaymentInfoGemIndex(), 1);
     EXPECT_EQ(serverHooks().requestCount("buy_gem"), 1);
+}
+
+// The store's answer is lost, so the device never hears of the sale: the store hands it over again at the next login.
+TEST_F(LaunchTest, AGiftThatTheDeviceNeverHeardOfReachesTheFriendItWasBoughtFor) {
+    logIn();
+    serverHooks().addPlayers(1);
+    const std::string friendId = serverHooks().players().back();
+    data().setPaymentInfoFriendAccountId(friendId);
+    data().setPaymentInfoFriendName("Fern");
+    serverHooks().dropReplies("store/purchase");
+    pay("quenfall.gift.120");
+    EXPECT_EQ(data().getPaymentInfoString(), std::nullopt);
+
+    openTitle(true);
+    expectText("Fern has received your 120 gems!");
+    back();
+    expect<HomeScene>();
+    EXPECT_EQ(serverHooks().receipts(accountId()).credited, 1);
+    EXPECT_EQ(mailCount(), 0) << "nothing came back to the buyer";
+
+    // Without any file the friend is unknown, and the server sends the gems back to the buyer.
+    data().removePayementInfoFriend();
+    serverHooks().dropReplies("store/purchase");
+    pay("quenfall.gift.120");
+    openTitle(true);
+    expect<HomeScene>();
+    EXPECT_EQ(serverHooks().receipts(accountId()).credited, 2);
+    EXPECT_EQ(mailCount(), 1);
 }
 
 class LowResolutionLaunchTest : public GameTest {

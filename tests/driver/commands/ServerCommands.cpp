@@ -85,6 +85,16 @@ const Command expectServer("expect-server KEY VALUE",
                                require(held == call.word(1), fmt::format("the server holds \"{}\"", held));
                            });
 
+const Command expectReceipts("expect-receipts SOLD CREDITED",
+                             "once requests settle, the store has sold the newest player that many gem packs, and the "
+                             "server has credited that many of them",
+                             [](Call& call) {
+                                 call.game.settle();
+                                 const server::Receipts receipts = call.server().receipts(requireNewestPlayer(call));
+                                 require(receipts.sold == call.integer(0) && receipts.credited == call.integer(1),
+                                         fmt::format("it sold {} and credited {}", receipts.sold, receipts.credited));
+                             });
+
 const Command
     expectPlayers("expect-players COUNT", "once requests settle, the server has that many players", [](Call& call) {
         call.game.settle();

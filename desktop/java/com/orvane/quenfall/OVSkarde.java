@@ -144,6 +144,7 @@ public final class OVSkarde {
         }
         DataFiles.writeText(LOGGED_IN_FILE, "");
         GameServer.setCredentials(account.credentials());
+        Quenfall.handOverUnconsumedSales(account.credentials());
         return account.user().json();
     }
 
