@@ -245,6 +245,32 @@ TEST_F(StrangersTest, AnAddressThatKeepsOpeningConnectionsPushesOutNoOneWhoHolds
     }
 }
 
+TEST_F(StrangersTest, AClientWithTwoRequestsAtOnceGetsInBesideStrangersOnAnAddressEach) {
+    constexpr int kHonest = 5;
+    ASSERT_TRUE(raiseOwnDescriptorLimit(kOwnDescriptors));
+    ASSERT_NO_FATAL_FAILURE(startUnderLimit(256));
+    const auto idle = idleCrowd(21, 1'000, 1);
+    int answered = 0;
+    for (int index = 0; index < kHonest; ++index) {
+        SCOPED_TRACE(index);
+        // A screen asks for a list while its first request is still on the way in, as on a slow network.
+        const std::string from = fmt::format("127.21.250.{}", index + 1);
+        RawSocket first(port, from.c_str());
+        first.send("POST /platform/hello HTTP/1.1\r\n");
+        RawSocket second(port, from.c_str());
+        second.send(kHello);
+        const std::string secondReply = second.listen(3s).bytes;
+        first.send("Host: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+        const std::string firstReply = first.listen(3s).bytes;
+        EXPECT_THAT(firstReply, StartsWith(kAnswered));
+        EXPECT_THAT(secondReply, StartsWith(kAnswered));
+        answered += int(firstReply.starts_with(kAnswered)) + int(secondReply.starts_with(kAnswered));
+    }
+    std::printf("%d of %d honest requests, two at once from each address, answered beside %zu idle connections of an "
+                "address each\n",
+                answered, 2 * kHonest, idle.size());
+}
+
 TEST_F(StrangersTest, HeaderFloodsAreRefusedAndCostLittleMemory) {
     constexpr int kFloods = 8;
     constexpr int kHeaders = 400'000;

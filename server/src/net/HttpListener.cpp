@@ -105,7 +105,7 @@ struct HttpListener::State {
             return;
         const auto found = addresses.find(peer.address());
         const std::size_t held = found == addresses.end() ? 0 : found->second.count();
-        if (held >= kServedPerAddress + kWaitingPerAddress || (open >= mostOpen && !shedFor(held)))
+        if (held >= kServedPerAddress + kWaitingPerAddress || (open >= mostOpen && !shedFor(found, held)))
             return;
         auto exchange = std::make_shared<Exchange>(std::move(socket), peer.address(), venue);
         Turns& turns = addresses[peer.address()];
@@ -118,13 +118,13 @@ struct HttpListener::State {
         }
     }
 
-    /// Makes room for a connection of an address that holds `held` others, so that a new address always gets in. The
-    /// address that holds the most pays while it would still hold more, with its newest waiting connection or else the
-    /// oldest of its requests still on the way in. When none holds more, or the greediest has every request answered,
-    /// the oldest request still on the way in gives way, of any address that holds as many as the newcomer would: so
-    /// strangers on an address each cannot keep anyone out, and no address makes room for itself at the cost of those
-    /// that hold fewer.
-    bool shedFor(std::size_t held) {
+    /// Makes room for a connection of an address, `own` if it holds `held` others already, so that a new address
+    /// always gets in. The address that holds the most pays while it would still hold more, with its newest waiting
+    /// connection or else the oldest of its requests still on the way in. When none holds more, or the greediest has
+    /// every request answered, the oldest request still on the way in gives way, of any other address that holds as
+    /// many as the newcomer's: so strangers on an address each cannot keep anyone out, not even a client with a second
+    /// request on its way, and no address makes room for itself at the cost of those that hold fewer.
+    bool shedFor(Addresses::const_iterator own, std::size_t held) {
         // One walk finds both, for at the limit it is made for every newcomer.
         auto greediest = addresses.end();
         Place oldest{addresses.end(), nullptr};
@@ -132,7 +132,7 @@ struct HttpListener::State {
             const std::size_t count = entry->second.count();
             if (greediest == addresses.end() || count > greediest->second.count())
                 greediest = entry;
-            const Exchange* reading = count > held ? entry->second.oldestReading() : nullptr;
+            const Exchange* reading = entry != own && count >= held ? entry->second.oldestReading() : nullptr;
             if (reading && (!oldest.exchange || reading->arrival() < oldest.exchange->arrival()))
                 oldest = {entry, reading};
         }

@@ -68,6 +68,20 @@ TEST_F(KnownDeviceTest, KeepsItsId) {
     EXPECT_EQ(ov::getUUIDForAndroid(), "from-last-time");
 }
 
+/// Far larger than the Java part's memory, though none of it is on the disk.
+class OvergrownDeviceIdTest : public GameTest {
+    void beforeLaunch() override {
+        engine::writeFileAtomically(dataFolder() / "device-id", "from-last-time");
+        std::filesystem::resize_file(dataFolder() / "device-id", std::uintmax_t{1} << 32);
+    }
+};
+
+TEST_F(OvergrownDeviceIdTest, IsNotReadWholeButReplaced) {
+    const std::string id = ov::getUUIDForAndroid();
+    EXPECT_EQ(id.size(), 36);
+    EXPECT_EQ(engine::readFile(dataFolder() / "device-id"), id);
+}
+
 TEST_F(DeviceBridgesTest, OnlyWebPagesReachTheBrowser) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http:", "http://a b; rm -rf ~", "",
                             "https://example.org/help?a=1&b=2", "HTTP://example.org/公"})

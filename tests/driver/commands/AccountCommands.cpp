@@ -85,6 +85,8 @@ const std::map<std::string, void (*)(const fs::path& token), std::less<>> kSpoil
          fs::remove(token);
          fs::create_symlink("/dev/null", token);
      }},
+    // Far more than the Java part's memory, yet it takes no room on the disk: its blocks are never written.
+    {"huge", [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{1} << 32); }},
     // Root reads a file whatever its mode, but nobody reads this one: it is the reader's own memory, where nothing is
     // mapped at the start.
     {"unreadable",
@@ -95,10 +97,11 @@ const std::map<std::string, void (*)(const fs::path& token), std::less<>> kSpoil
 };
 
 const Command spoilToken(
-    "spoil-token cut|noise|empty|stranger|unmounted|loop|fifo|directory|device|unreadable",
+    "spoil-token cut|noise|empty|stranger|huge|unmounted|loop|fifo|directory|device|unreadable",
     "cuts the device's token to 32 bytes, replaces it by random bytes, empties it, or puts in a well-formed one that "
-    "no account has; or puts in its place a link into a folder that is not mounted (see remount-token), a link to "
-    "itself, a FIFO, a directory, a link to a device, or a link to a file that cannot be read",
+    "no account has, or makes it larger than any memory; or puts in its place a link into a folder that is not mounted "
+    "(see remount-token), a link to itself, a FIFO, a directory, a link to a device, or a link to a file that cannot "
+    "be read",
     [](Call& call) {
         call.game.settle();
         const auto spoiler = kSpoilers.find(call.word(0));

@@ -17,19 +17,29 @@ import java.util.stream.Stream;
 
 /** The Java part's files in the player's data folder. */
 final class DataFiles {
+    /** Far more than any text that the Java part writes: a name, a user's id, a device's id. */
+    private static final int TEXT_READ_LIMIT = 4096;
+
     private DataFiles() {}
 
     static Path path(String name) {
         return Path.of(System.getProperty("quenfall.dataDir"), name);
     }
 
-    /** The text of a file in the data folder; empty when there is none, or something else in its place. */
+    /**
+     * The text of a file in the data folder; empty when there is none, or something else in its place: also a file
+     * larger than any text of ours, which is never read whole.
+     */
     static String readText(String name) {
         if (entry(name) != Entry.FILE) {
             return "";
         }
         try {
-            return Files.readString(path(name)).strip();
+            byte[] start = readStart(name, TEXT_READ_LIMIT);
+            if (start.length > TEXT_READ_LIMIT) {
+                return "";
+            }
+            return StandardCharsets.UTF_8.newDecoder().decode(ByteBuffer.wrap(start)).toString().strip();
         } catch (IOException absent) {
             return "";
         }
