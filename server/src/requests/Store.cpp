@@ -54,12 +54,14 @@ Reply purchase(Call& call) {
 /// sale whose record it lost, or never heard of, is still credited.
 Reply unconsumed(Call& call) {
     // Enough for any honest buyer; the rest follow once these are credited.
-    constexpr int kMostSales = 50;
+    constexpr Json::ArrayIndex kMostSales = 50;
     Json::Value sales(Json::arrayValue);
+    // The limit counts only what is listed: a sale made under a lost key stays unconsumed for good, and a limit on the
+    // rows would let enough of those hide every later sale.
     auto row = call.realm.database.query("SELECT hash, sale, gem_index FROM receipts "
-                                         "WHERE buyer = ? AND NOT credited AND sale IS NOT NULL ORDER BY rowid LIMIT ?",
-                                         call.account.id, kMostSales);
-    while (row.next()) {
+                                         "WHERE buyer = ? AND NOT credited AND sale IS NOT NULL ORDER BY rowid",
+                                         call.account.id);
+    while (sales.size() < kMostSales && row.next()) {
         const std::string hash = row.text();
         const std::string receipt = receiptOf(call, row.text());
         const std::int64_t gemIndex = row.number();
