@@ -135,9 +135,12 @@ bool Settings::load(const std::string& content) {
         return false;
     for (const auto& [name, value] : *members) {
         const auto key = readJson(name);
-        const auto member = readJson(value);
-        if (key && key->isString() && member)
+        if (!key || !key->isString())
+            continue;
+        if (const auto member = readJson(value))
             take(key->asString(), *member);
+        else
+            m_values[key->asString()] = Unread{std::string(value)};
     }
     return true;
 }
@@ -234,6 +237,7 @@ bool Settings::flush() {
     for (const auto& [key, value] : m_values)
         root[key] = std::visit(
             []<class Plain>(const Plain& plain) {
+                // What the reader could not hold, the writer cannot write either: it stays as a null.
                 if constexpr (std::is_same_v<Plain, Unread>)
                     return readJson(plain.json).value_or(Json::Value());
                 else

@@ -129,7 +129,8 @@ TEST(Settings, ReadsAMemberOfAnUnknownKindAsAbsentAndKeepsIt) {
     EXPECT_EQ(settings.getString("s"), "text");
 }
 
-// What the reader cannot hold at all costs that member alone too; with nothing to write it back as, a rewrite drops it.
+// What the reader cannot hold at all costs that member alone too. It is listed, so that whoever checks a file by its
+// keys sees it; with nothing else to write it back as, a rewrite leaves a null in its place.
 TEST(Settings, ReadsAMemberThatTheReaderCannotHoldAsAbsent) {
     const std::pair<const char*, std::string> unheld[] = {{"past a double", "1e400"},
                                                           {"below a double", "-1e400"},
@@ -145,12 +146,14 @@ TEST(Settings, ReadsAMemberThatTheReaderCannotHoldAsAbsent) {
         EXPECT_EQ(settings.getString("s"), R"(a, "b": {c})") << kind;
         EXPECT_EQ(settings.getInt("i"), -5) << kind;
         EXPECT_EQ(settings.getInt("x", 7), 7) << kind;
-        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s")) << kind;
+        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
         EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged"))) << kind;
 
         settings.setInt("i", 6);
         ASSERT_TRUE(settings.flush());
+        EXPECT_THAT(*readFile(folder.path("settings")), testing::HasSubstr("\"x\" : null")) << kind;
         settings.open(folder.path("settings"));
+        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
         EXPECT_EQ(settings.getInt("i"), 6) << kind;
         EXPECT_EQ(settings.getString("s"), R"(a, "b": {c})") << kind;
     }

@@ -15,8 +15,8 @@ namespace engine {
 /// changes of a frame together. Keys and texts may hold any bytes. A key that is absent, or holds another kind of
 /// value, reads as the caller's fallback. So does a member of the file that no getter could read, such as a list or a
 /// whole number past 32 bits; it is listed among the keys and written back as it was found, until it is set or removed.
-/// One that the reader cannot hold at all, such as a number past the range of a double, reads as absent and is left
-/// out of the next write.
+/// One that the reader cannot hold at all, such as a number past the range of a double, is read and listed the same,
+/// and written back as a null.
 class Settings {
 public:
     static Settings& instance();
@@ -44,7 +44,8 @@ public:
     bool flush();
 
 private:
-    /// A member of a kind that the getters do not read, in the JSON that it was found as.
+    /// A member of a kind that the getters do not read, in the JSON that it was found as, or as it was written in the
+    /// file when the reader could not hold it.
     struct Unread {
         std::string json;
         bool operator==(const Unread&) const = default;
