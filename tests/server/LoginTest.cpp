@@ -1,5 +1,7 @@
 #include "support/ServerTest.h"
 
+#include <fmt/format.h>
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -139,11 +141,14 @@ TEST_F(LoginTest, StartingFailsWithAReason) {
     EXPECT_THAT(failure(second), HasSubstr("missing.json"));
 
     m_server.reset();
-    sqlite3* database = nullptr;
-    sqlite3_open(options().databaseFile.c_str(), &database);
-    sqlite3_exec(database, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
-    EXPECT_THAT(failure(options()), HasSubstr("version 99"));
+    // Neither a later server's nor anything that no server makes, which no migration knows how to bring up to date.
+    for (const int version : {99, -1}) {
+        sqlite3* database = nullptr;
+        sqlite3_open(options().databaseFile.c_str(), &database);
+        sqlite3_exec(database, fmt::format("PRAGMA user_version = {}", version).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        EXPECT_THAT(failure(options()), HasSubstr(fmt::format("version {}", version)));
+    }
     std::ofstream(options().databaseFile) << std::string(5000, 'x');
     EXPECT_THAT(failure(options()), HasSubstr("not a database"));
 }

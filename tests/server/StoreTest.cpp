@@ -66,6 +66,18 @@ TEST_F(StoreTest, ASaleIsListedToItsBuyerUntilTheServerHasCreditedIt) {
     EXPECT_EQ(WireClient(m_server->port()).code("store/unconsumed"), 100) << "the platform's token is asked for";
 }
 
+// Such sales stay unconsumed for good, unless a device sends them; they must not crowd out those that can be listed.
+TEST_F(StoreTest, SalesUnderALostKeyLeaveRoomForTheNewOnes) {
+    for (int sale = 0; sale < 60; ++sale)
+        buy(player, "quenfall.gems.20");
+    m_server.reset();
+    ASSERT_TRUE(std::filesystem::remove(options().databaseFile.string() + ".store-key"));
+
+    restart();
+    const std::string after = buy(player, "quenfall.gems.55");
+    EXPECT_EQ(unconsumed(player), (std::vector<std::pair<std::string, int>>{{after, 1}}));
+}
+
 TEST_F(StoreTest, NeitherTheDatabaseNorItsKeyFileHoldsAReceipt) {
     const std::string receipt = buy(player, "quenfall.gems.20");
     ASSERT_EQ(receipt.size(), 64U);

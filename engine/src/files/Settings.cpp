@@ -6,9 +6,13 @@
 
 #include <json/writer.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,6 +22,80 @@ std::string writeJson(const Json::Value& value, const char* indentation) {
     writer["emitUTF8"] = true; // Bytes pass through as they are, valid UTF-8 or not.
     writer["indentation"] = indentation;
     return Json::writeString(writer, value);
+}
+
+/// The names and values of a JSON object's members as the texts they are written as, judged by quotes and brackets
+/// alone, so that a value that the reader cannot hold costs only its member. Nothing when even that outline is broken,
+/// as in a file cut short.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> outlineMembers(std::string_view text) {
+    std::size_t at = 0;
+    const auto peek = [&] { return at < text.size() ? text[at] : '\0'; };
+    const auto skipBlanks = [&] {
+        while (std::isspace(static_cast<unsigned char>(peek())))
+            ++at;
+    };
+    const auto skipString = [&] {
+        for (++at; at < text.size(); ++at) {
+            if (text[at] == '\\')
+                ++at;
+            else if (text[at] == '"')
+                return ++at, true;
+        }
+        return false;
+    };
+    const auto skipValue = [&] {
+        if (peek() == '"')
+            return skipString();
+        if (peek() != '[' && peek() != '{') {
+            while (at < text.size() && !std::isspace(static_cast<unsigned char>(peek())) && peek() != ',' &&
+                   peek() != '}' && peek() != ']')
+                ++at;
+            return true;
+        }
+        for (int depth = 0; at < text.size();) {
+            if (peek() == '"') {
+                if (!skipString())
+                    return false;
+                continue;
+            }
+            depth += peek() == '[' || peek() == '{' ? 1 : peek() == ']' || peek() == '}' ? -1 : 0;
+            ++at;
+            if (depth == 0)
+                return true;
+        }
+        return false;
+    };
+
+    std::vector<std::pair<std::string_view, std::string_view>> members;
+    skipBlanks();
+    if (peek() != '{')
+        return std::nullopt;
+    ++at;
+    skipBlanks();
+    if (peek() == '}')
+        return members;
+    for (;;) {
+        skipBlanks();
+        const std::size_t name = at;
+        if (peek() != '"' || !skipString())
+            return std::nullopt;
+        const std::size_t nameEnd = at;
+        skipBlanks();
+        if (peek() != ':')
+            return std::nullopt;
+        ++at;
+        skipBlanks();
+        const std::size_t value = at;
+        if (!skipValue() || at == value)
+            return std::nullopt;
+        members.emplace_back(text.substr(name, nameEnd - name), text.substr(value, at - value));
+        skipBlanks();
+        if (peek() == '}')
+            return members;
+        if (peek() != ',')
+            return std::nullopt;
+        ++at;
+    }
 }
 
 } // namespace
@@ -44,22 +122,40 @@ void Settings::open(std::string path) {
 // A member that no getter reads, as another build or a hand may leave, costs the player no other setting, and stays for
 // whoever wrote it. Only a file that is not an object of settings at all is damaged.
 bool Settings::load(const std::string& content) {
-    const auto root = readJson(content);
-    if (!root || !root->isObject())
+    if (const auto root = readJson(content)) {
+        if (!root->isObject())
+            return false;
+        for (auto member = root->begin(); member != root->end(); ++member)
+            take(member.name(), *member);
+        return true;
+    }
+    // One member that the reader cannot hold, such as a number past the range of a double, makes it refuse the whole.
+    const auto members = outlineMembers(content);
+    if (!members)
         return false;
-    for (auto member = root->begin(); member != root->end(); ++member) {
-        if (member->isBool())
-            m_values[member.name()] = member->asBool();
-        else if (member->type() == Json::realValue)
-            m_values[member.name()] = member->asDouble();
-        else if (member->isInt())
-            m_values[member.name()] = member->asInt();
-        else if (member->isString())
-            m_values[member.name()] = member->asString();
+    for (const auto& [name, value] : *members) {
+        const auto key = readJson(name);
+        if (!key || !key->isString())
+            continue;
+        if (const auto member = readJson(value))
+            take(key->asString(), *member);
         else
-            m_values[member.name()] = Unread{writeJson(*member, "")};
+            m_values[key->asString()] = Unread{std::string(value)};
     }
     return true;
+}
+
+void Settings::take(const std::string& key, const Json::Value& member) {
+    if (member.isBool())
+        m_values[key] = member.asBool();
+    else if (member.type() == Json::realValue)
+        m_values[key] = member.asDouble();
+    else if (member.isInt())
+        m_values[key] = member.asInt();
+    else if (member.isString())
+        m_values[key] = member.asString();
+    else
+        m_values[key] = Unread{writeJson(member, "")};
 }
 
 void Settings::setDamagedFileAside() {
@@ -141,6 +237,7 @@ bool Settings::flush() {
     for (const auto& [key, value] : m_values)
         root[key] = std::visit(
             []<class Plain>(const Plain& plain) {
+                // What the reader could not hold, the writer cannot write either: it stays as a null.
                 if constexpr (std::is_same_v<Plain, Unread>)
                     return readJson(plain.json).value_or(Json::Value());
                 else

@@ -2,6 +2,8 @@
 #include "requests/Mail.h"
 #include "service/Endpoint.h"
 
+#include <vector>
+
 namespace server {
 
 namespace {
@@ -55,18 +57,23 @@ Reply purchase(Call& call) {
 Reply unconsumed(Call& call) {
     // Enough for any honest buyer; the rest follow once these are credited.
     constexpr int kMostSales = 50;
-    Json::Value sales(Json::arrayValue);
-    auto row = call.realm.database.query("SELECT hash, sale, gem_index FROM receipts "
-                                         "WHERE buyer = ? AND NOT credited AND sale IS NOT NULL ORDER BY rowid LIMIT ?",
+    // Newest first, for a sale made under a lost key stays unconsumed for good and is older than any made under this
+    // one: enough of those at the front would hide every later sale.
+    auto row = call.realm.database.query("SELECT hash, sale, gem_index FROM receipts WHERE buyer = ? AND NOT credited "
+                                         "AND sale IS NOT NULL ORDER BY rowid DESC LIMIT ?",
                                          call.account.id, kMostSales);
+    std::vector<Json::Value> newestFirst;
     while (row.next()) {
         const std::string hash = row.text();
         const std::string receipt = receiptOf(call, row.text());
         const std::int64_t gemIndex = row.number();
         // Made under another key, as after the key file was lost: its receipt would pay nothing.
         if (sha256(receipt) == hash)
-            sales.append(jsonObject({{"receipt", receipt}, {"gem_index", gemIndex}}));
+            newestFirst.push_back(jsonObject({{"receipt", receipt}, {"gem_index", gemIndex}}));
     }
+    Json::Value sales(Json::arrayValue);
+    for (auto sale = newestFirst.rbegin(); sale != newestFirst.rend(); ++sale)
+        sales.append(*sale);
     return ok({{"sales", sales}});
 }
 

@@ -100,7 +100,8 @@ constexpr std::array<const char*, kSchemaVersion - 1> kMigrations{
 std::string prepareSchema(Database& database) {
     Database::Transaction transaction(database);
     std::int64_t version = database.number("PRAGMA user_version");
-    if (version > kSchemaVersion)
+    // No server makes a negative version, and no migration knows what such a database holds.
+    if (version < 0 || version > kSchemaVersion)
         return fmt::format("its schema has version {}, and this server knows version {}", version, kSchemaVersion);
     if (version == 0)
         database.runScript(kTables);

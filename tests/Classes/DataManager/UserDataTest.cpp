@@ -268,8 +268,9 @@ TEST_F(UserDataTest, APaidPurchaseOutlastsTheNextOneWithItsReceiver) {
 
 class StoredPurchaseTest : public UserDataTest {
 protected:
-    /// Retype leaves a file that reads, with a number where the purchase's text was; Relist, with a list there.
-    enum class Damage { Cut, Mistype, Retype, Relist, Delete };
+    /// Retype leaves a file that reads, with a number where the purchase's text was; Relist, with a list there;
+    /// Overreach, with a number that the reader cannot hold.
+    enum class Damage { Cut, Mistype, Retype, Relist, Overreach, Delete };
 
     std::filesystem::path settingsFile() { return dataFolder() / "settings.json"; }
     std::filesystem::path purchaseFile() { return dataFolder() / "purchases.json"; }
@@ -297,6 +298,16 @@ protected:
             content.insert(content.rfind('}'), ",\"" + key + "\": []");
             break;
         }
+        case Damage::Overreach: {
+            constexpr std::string_view kMark = "123456789";
+            engine::Settings retyped;
+            retyped.open(file);
+            retyped.setInt(DataCipher::encryptKey("s.pay"), std::stoi(std::string(kMark)));
+            ASSERT_TRUE(retyped.flush());
+            content = engine::readFile(file).value_or("");
+            content.replace(content.find(kMark), kMark.size(), "1e400");
+            break;
+        }
         case Damage::Delete: std::filesystem::remove(file); return;
         }
         ASSERT_TRUE(engine::writeFileAtomically(file, content));
@@ -316,9 +327,10 @@ TEST_F(StoredPurchaseTest, APaidPurchaseOutlivesDamageToEitherFileThatHoldsIt) {
     data.setPaymentInfoFriendName("Barnaby");
     // Each launch mends the copy that was lost, so the other file may be hit next.
     const std::pair<const char*, Damage> damages[] = {
-        {"settings.json", Damage::Mistype}, {"purchases.json", Damage::Cut}, {"settings.json", Damage::Cut},
-        {"purchases.json", Damage::Retype}, {"settings.json", Damage::Cut},  {"settings.json", Damage::Retype},
-        {"purchases.json", Damage::Relist}, {"settings.json", Damage::Cut},  {"purchases.json", Damage::Delete}};
+        {"settings.json", Damage::Mistype},   {"purchases.json", Damage::Cut},   {"settings.json", Damage::Cut},
+        {"purchases.json", Damage::Retype},   {"settings.json", Damage::Cut},    {"settings.json", Damage::Retype},
+        {"purchases.json", Damage::Relist},   {"settings.json", Damage::Cut},    {"purchases.json", Damage::Overreach},
+        {"settings.json", Damage::Overreach}, {"purchases.json", Damage::Delete}};
     for (const auto& [file, how] : damages) {
         damage(dataFolder() / file, how);
         relaunch();

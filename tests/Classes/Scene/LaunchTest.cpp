@@ -165,6 +165,22 @@ TEST_F(LaunchTest, AGiftThatTheDeviceNeverHeardOfReachesTheFriendItWasBoughtFor)
     EXPECT_EQ(mailCount(), 1);
 }
 
+// A listing that fails costs the login nothing, and the sale waits for the next login, here through the error exit.
+TEST_F(LaunchTest, ASaleThatTheStoreCouldNotListWaitsForTheNextLogin) {
+    logIn({{"i.gemNumber", "0"}});
+    serverHooks().dropReplies("store/purchase");
+    pay("quenfall.gems.55");
+    serverHooks().dropReplies("store/unconsumed");
+    openTitle(true);
+    expect<HomeScene>();
+    EXPECT_EQ(serverHooks().receipts(accountId()).credited, 0);
+
+    StartScene::moveToHere(true);
+    expect<HomeScene>();
+    EXPECT_EQ(serverHooks().receipts(accountId()).credited, 1);
+    EXPECT_EQ(data().gemNumber(), 55);
+}
+
 class LowResolutionLaunchTest : public GameTest {
 protected:
     LowResolutionLaunchTest() { m_keepFirstScene = true; }

@@ -59,8 +59,11 @@ TEST(Settings, SetsAsideAFileThatIsNoObjectOfSettings) {
     const TemporaryFolder folder;
     const std::string whole = R"({"b": true, "i": 5, "s": "text"})";
     Settings settings;
-    for (const std::string& damaged : {std::string("{\"cut"), whole.substr(0, whole.size() * 2 / 3),
-                                       std::string("[1, 2]"), std::string("\"text\""), std::string("7")}) {
+    for (const std::string& damaged :
+         {std::string("{\"cut"), whole.substr(0, whole.size() * 2 / 3), std::string("[1, 2]"), std::string("\"text\""),
+          std::string("7"),
+          // Read member by member only where the outline holds.
+          std::string(R"({"i": 1 "s": "text"})"), std::string(R"({"i": 1e400, "s": "te)")}) {
         folder.write("settings", damaged);
         settings.open(folder.path("settings"));
         EXPECT_TRUE(settings.keys().empty()) << damaged;
@@ -124,6 +127,36 @@ TEST(Settings, ReadsAMemberOfAnUnknownKindAsAbsentAndKeepsIt) {
     EXPECT_EQ(settings.getInt("i", 7), 7);
     EXPECT_EQ(settings.getDouble("i"), 18446744073709551616.0);
     EXPECT_EQ(settings.getString("s"), "text");
+}
+
+// What the reader cannot hold at all costs that member alone too. It is listed, so that whoever checks a file by its
+// keys sees it; with nothing else to write it back as, a rewrite leaves a null in its place.
+TEST(Settings, ReadsAMemberThatTheReaderCannotHoldAsAbsent) {
+    const std::pair<const char*, std::string> unheld[] = {{"past a double", "1e400"},
+                                                          {"below a double", "-1e400"},
+                                                          {"half a pair", R"("\ud800")"},
+                                                          {"deep", std::string(200, '[') + std::string(200, ']')},
+                                                          {"deep in a string", R"({"]": [[1], "}"], "x": 1e999})"}};
+    for (const auto& [kind, value] : unheld) {
+        const TemporaryFolder folder;
+        folder.write("settings", R"({"b": true, "x": )" + value + R"(, "s": "a, \"b\": {c}", "i": -5})");
+        Settings settings;
+        settings.open(folder.path("settings"));
+        EXPECT_TRUE(settings.getBool("b")) << kind;
+        EXPECT_EQ(settings.getString("s"), R"(a, "b": {c})") << kind;
+        EXPECT_EQ(settings.getInt("i"), -5) << kind;
+        EXPECT_EQ(settings.getInt("x", 7), 7) << kind;
+        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
+        EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged"))) << kind;
+
+        settings.setInt("i", 6);
+        ASSERT_TRUE(settings.flush());
+        EXPECT_THAT(*readFile(folder.path("settings")), testing::HasSubstr("\"x\" : null")) << kind;
+        settings.open(folder.path("settings"));
+        EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
+        EXPECT_EQ(settings.getInt("i"), 6) << kind;
+        EXPECT_EQ(settings.getString("s"), R"(a, "b": {c})") << kind;
+    }
 }
 
 TEST(Settings, ReadsAFileWithMoreAfterItsSettingsAndKeepsIt) {

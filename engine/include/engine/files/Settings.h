@@ -5,12 +5,18 @@
 #include <variant>
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace engine {
 
 /// The key-value store that survives restarts. A change reaches the disk at the end of its frame, or at `flush`, all
 /// changes of a frame together. Keys and texts may hold any bytes. A key that is absent, or holds another kind of
 /// value, reads as the caller's fallback. So does a member of the file that no getter could read, such as a list or a
 /// whole number past 32 bits; it is listed among the keys and written back as it was found, until it is set or removed.
+/// One that the reader cannot hold at all, such as a number past the range of a double, is read and listed the same,
+/// and written back as a null.
 class Settings {
 public:
     static Settings& instance();
@@ -38,7 +44,8 @@ public:
     bool flush();
 
 private:
-    /// A member of a kind that the getters do not read, in the JSON that it was found as.
+    /// A member of a kind that the getters do not read, in the JSON that it was found as, or as it was written in the
+    /// file when the reader could not hold it.
     struct Unread {
         std::string json;
         bool operator==(const Unread&) const = default;
@@ -49,6 +56,7 @@ private:
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     bool load(const std::string& content);
+    void take(const std::string& key, const Json::Value& member);
     void setDamagedFileAside();
 
     std::string m_path;
