@@ -2,6 +2,7 @@
 #include "requests/Mail.h"
 #include "service/Endpoint.h"
 
+#include <ranges>
 #include <vector>
 
 namespace server {
@@ -72,8 +73,8 @@ Reply unconsumed(Call& call) {
             newestFirst.push_back(jsonObject({{"receipt", receipt}, {"gem_index", gemIndex}}));
     }
     Json::Value sales(Json::arrayValue);
-    for (auto sale = newestFirst.rbegin(); sale != newestFirst.rend(); ++sale)
-        sales.append(*sale);
+    for (const Json::Value& sale : std::views::reverse(newestFirst))
+        sales.append(sale);
     return ok({{"sales", sales}});
 }
 
