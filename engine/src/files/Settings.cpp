@@ -6,12 +6,10 @@
 
 #include <json/writer.h>
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,80 +20,6 @@ std::string writeJson(const Json::Value& value, const char* indentation) {
     writer["emitUTF8"] = true; // Bytes pass through as they are, valid UTF-8 or not.
     writer["indentation"] = indentation;
     return Json::writeString(writer, value);
-}
-
-/// The names and values of a JSON object's members as the texts they are written as, judged by quotes and brackets
-/// alone, so that a value that the reader cannot hold costs only its member. Nothing when even that outline is broken,
-/// as in a file cut short.
-std::optional<std::vector<std::pair<std::string_view, std::string_view>>> outlineMembers(std::string_view text) {
-    std::size_t at = 0;
-    const auto peek = [&] { return at < text.size() ? text[at] : '\0'; };
-    const auto skipBlanks = [&] {
-        while (std::isspace(static_cast<unsigned char>(peek())))
-            ++at;
-    };
-    const auto skipString = [&] {
-        for (++at; at < text.size(); ++at) {
-            if (text[at] == '\\')
-                ++at;
-            else if (text[at] == '"')
-                return ++at, true;
-        }
-        return false;
-    };
-    const auto skipValue = [&] {
-        if (peek() == '"')
-            return skipString();
-        if (peek() != '[' && peek() != '{') {
-            while (at < text.size() && !std::isspace(static_cast<unsigned char>(peek())) && peek() != ',' &&
-                   peek() != '}' && peek() != ']')
-                ++at;
-            return true;
-        }
-        for (int depth = 0; at < text.size();) {
-            if (peek() == '"') {
-                if (!skipString())
-                    return false;
-                continue;
-            }
-            depth += peek() == '[' || peek() == '{' ? 1 : peek() == ']' || peek() == '}' ? -1 : 0;
-            ++at;
-            if (depth == 0)
-                return true;
-        }
-        return false;
-    };
-
-    std::vector<std::pair<std::string_view, std::string_view>> members;
-    skipBlanks();
-    if (peek() != '{')
-        return std::nullopt;
-    ++at;
-    skipBlanks();
-    if (peek() == '}')
-        return members;
-    for (;;) {
-        skipBlanks();
-        const std::size_t name = at;
-        if (peek() != '"' || !skipString())
-            return std::nullopt;
-        const std::size_t nameEnd = at;
-        skipBlanks();
-        if (peek() != ':')
-            return std::nullopt;
-        ++at;
-        skipBlanks();
-        const std::size_t value = at;
-        if (!skipValue() || at == value)
-            return std::nullopt;
-        members.emplace_back(text.substr(name, nameEnd - name), text.substr(value, at - value));
-        skipBlanks();
-        if (peek() == '}')
-            return members;
-        if (peek() != ',')
-            return std::nullopt;
-        ++at;
-    }
 }
 
 } // namespace
