@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -126,6 +127,12 @@ const Command standAloneServer("stand-alone-server",
                                "the whole journey plays on one quenfall-server program, which cannot be steered",
                                [](Call&) {});
 
+const Command smallDisk("small-disk KILOBYTES [full]",
+                        "the main device's data folder lies on a disk of that size of its own, from the first line to "
+                        "the last, and full: filled up before the game first launches (see fill-disk); the journey is "
+                        "skipped where no such disk can be mounted",
+                        [](Call&) {});
+
 bool killsTheGame(const Step& step) {
     return step.command == "kill" || step.command == "damage" || step.command == "lose";
 }
@@ -149,26 +156,30 @@ void requireNoProblems(support::Harness& game) {
 
 Journey::Journey(std::filesystem::path file, support::Harness::Setup setup, std::filesystem::path shotFolder)
     : m_file(std::move(file)), m_setup(std::move(setup)), m_shotFolder(std::move(shotFolder)) {
-    m_setup.worldFolder = m_setup.options.dataDir;
+    m_setup.worldFolder = m_mainDevice = m_setup.options.dataDir;
 }
 
-bool Journey::play() {
-    if (!read() || !startServerIfAsked())
-        return false;
+Journey::Outcome Journey::play() {
+    if (!read())
+        return Outcome::Failed;
+    if (const Outcome disk = mountSmallDiskIfAsked(); disk != Outcome::Passed)
+        return disk;
+    if (!startServerIfAsked())
+        return Outcome::Failed;
     for (Steps rest = m_steps; !rest.empty();) {
         const auto end = std::ranges::find_if(rest, endsLaunch);
         const Steps launch(rest.begin(), end == rest.end() ? end : end + 1);
         if (!playInChild(launch))
-            return false;
+            return Outcome::Failed;
 
         if (const Step& last = launch.back(); last.command == "switch-device") {
             const std::string& name = last.arguments.front();
-            m_setup.options.dataDir = name == "main" ? m_setup.worldFolder : m_setup.worldFolder / ("device-" + name);
+            m_setup.options.dataDir = name == "main" ? m_mainDevice : m_setup.worldFolder / ("device-" + name);
         }
         ++m_setup.seed; // Or every launch would play the same run.
         rest = rest.subspan(launch.size());
     }
-    return true;
+    return Outcome::Passed;
 }
 
 /// A slip in the last line should not wait for the whole journey to show.
@@ -189,6 +200,34 @@ bool Journey::read() {
             return true;
         return false;
     });
+}
+
+// Before the server and the game start, while this process still has one thread, as a new namespace wants.
+Journey::Outcome Journey::mountSmallDiskIfAsked() {
+    const auto asking = std::ranges::find(m_steps, "small-disk", &Step::command);
+    if (asking == m_steps.end())
+        return Outcome::Passed;
+    const std::string& size = asking->arguments.front();
+    const bool isFull = asking->arguments.size() > 1;
+    std::uintmax_t kilobytes = 0;
+    if (std::from_chars(size.data(), size.data() + size.size(), kilobytes).ptr != size.data() + size.size() ||
+        kilobytes == 0 || (isFull && asking->arguments[1] != "full")) {
+        report(asking->line, "write it as: " + smallDisk.getUsage());
+        return Outcome::Failed;
+    }
+    constexpr std::uintmax_t kKilobyte = 1024;
+    std::string whyNot;
+    m_mainDevice = m_setup.options.dataDir = m_setup.worldFolder / "small-disk";
+    m_smallDisk = SmallDisk::mount(m_mainDevice, kilobytes * kKilobyte, whyNot);
+    if (!m_smallDisk) {
+        fmt::print("{}: skipped, since it needs a small disk of its own and {}\n", m_file.string(), whyNot);
+        return Outcome::Skipped;
+    }
+    if (isFull && !SmallDisk::fill(m_mainDevice, whyNot)) {
+        report(asking->line, whyNot);
+        return Outcome::Failed;
+    }
+    return Outcome::Passed;
 }
 
 bool Journey::startServerIfAsked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Script.h"
+#include "driver/SmallDisk.h"
 #include "support/Harness.h"
 #include "support/ServerProgram.h"
 
@@ -14,13 +15,16 @@ class Journey {
 public:
     Journey(std::filesystem::path file, support::Harness::Setup setup, std::filesystem::path shotFolder);
 
-    /// False, after a message that names the line, when the journey fails.
-    bool play();
+    enum class Outcome { Passed, Failed, Skipped };
+
+    /// Failed after a message that names the line; skipped, saying why, when this machine cannot give it what it needs.
+    Outcome play();
 
 private:
     using Steps = std::span<const Step>;
 
     bool read();
+    Outcome mountSmallDiskIfAsked();
     bool startServerIfAsked();
     bool playInChild(Steps steps);
     bool playLaunch(Steps steps);
@@ -30,6 +34,9 @@ private:
     support::Harness::Setup m_setup;
     std::filesystem::path m_shotFolder;
     std::vector<Step> m_steps;
+    /// The data folder of the device called main.
+    std::filesystem::path m_mainDevice;
+    std::unique_ptr<SmallDisk> m_smallDisk;
     std::optional<support::ServerProgram> m_server;
 };
 

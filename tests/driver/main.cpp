@@ -7,6 +7,9 @@
 
 namespace {
 
+/// What ctest takes for a test that was skipped.
+constexpr int kSkipped = 77;
+
 std::string listCommands() {
     std::string list = "Commands (see docs/journeys.md):";
     for (const auto& [name, command] : driver::Command::all())
@@ -35,5 +38,10 @@ int main(int argc, char** argv) {
         setup.options.dataDir = temporary.getPath();
     if (shotFolder.empty())
         shotFolder = desktop::getInstallFolder() / "shots" / script.stem();
-    return driver::Journey(script, setup, shotFolder).play() ? EXIT_SUCCESS : EXIT_FAILURE;
+    switch (driver::Journey(script, setup, shotFolder).play()) {
+    case driver::Journey::Outcome::Passed: return EXIT_SUCCESS;
+    case driver::Journey::Outcome::Skipped: return kSkipped;
+    case driver::Journey::Outcome::Failed: break;
+    }
+    return EXIT_FAILURE;
 }

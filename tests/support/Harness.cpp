@@ -37,9 +37,9 @@ bool isOnBusyScreen(const engine::Node& node) {
 } // namespace
 
 Harness::Harness(const Setup& setup, const std::filesystem::path& worldFolder)
-    : m_setup(setup), m_clock(worldFolder / "virtual-clock",
-                              setup.options.serverUrl.empty() ? VirtualClock::kUsualStartSeconds : std::time(nullptr)) {
-}
+    : m_setup(setup), m_worldFolder(worldFolder),
+      m_clock(worldFolder / "virtual-clock",
+              setup.options.serverUrl.empty() ? VirtualClock::kUsualStartSeconds : std::time(nullptr)) {}
 
 std::unique_ptr<Harness> Harness::start(const Setup& setup, std::string& error) {
     // Holds the game to what a phone's GPU offers, and keeps parallel tests off each other's cores.
@@ -51,7 +51,7 @@ std::unique_ptr<Harness> Harness::start(const Setup& setup, std::string& error) 
     const VirtualClock& clock = harness->m_clock;
     const desktop::Phone::Tuning tuning{
         .steppedJava = true,
-        .server = {.databaseFile = world / "server.db",
+        .server = {.databaseFile = harness->m_worldFolder / "server.db",
                    .clock = [&clock] { return clock.seconds(); },
                    .seed = setup.seed},
     };

@@ -93,6 +93,8 @@ public:
     std::vector<std::string> takeProblems();
 
     desktop::Phone& getPhone() { return *m_phone; }
+    /// Where the server's database and the clock are kept.
+    const std::filesystem::path& getWorldFolder() const { return m_worldFolder; }
     RecordingDevice& getDevice() { return m_device; }
     /// Null when the game plays on a server elsewhere.
     server::TestHooks* getServerHooks();
@@ -103,6 +105,7 @@ private:
     bool draw();
 
     Setup m_setup;
+    std::filesystem::path m_worldFolder;
     VirtualClock m_clock;
     RecordingDevice m_device;
     std::unique_ptr<desktop::Phone> m_phone;

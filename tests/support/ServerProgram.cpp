@@ -1,7 +1,11 @@
 #include "support/ServerProgram.h"
 
 #include "shell/Phone.h"
+#include "storage/Account.h"
 
+#include <sqlite3.h>
+
+#include <memory>
 #include <thread>
 
 namespace support {
@@ -18,6 +22,22 @@ ServerProgram::ServerProgram(const std::filesystem::path& databaseFile)
         }
         std::this_thread::sleep_for(2ms);
     }
+}
+
+std::vector<std::string> platformAccountsIn(const std::filesystem::path& databaseFile) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(databaseFile.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(database.get(), "SELECT id FROM accounts WHERE kind IN (?, ?) ORDER BY id", -1, &prepared,
+                       nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> query(prepared, sqlite3_finalize);
+    sqlite3_bind_int(query.get(), 1, static_cast<int>(server::AccountKind::Newcomer));
+    sqlite3_bind_int(query.get(), 2, static_cast<int>(server::AccountKind::Player));
+    std::vector<std::string> ids;
+    while (sqlite3_step(query.get()) == SQLITE_ROW)
+        ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)));
+    return ids;
 }
 
 } // namespace support

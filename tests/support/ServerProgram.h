@@ -17,4 +17,8 @@ private:
     std::string m_url;
 };
 
+/// The ids of the accounts that the platform has given to people, whether or not they have entered the game yet, as a
+/// server keeps them in its database. It only reads, so a server may run on the same database meanwhile.
+std::vector<std::string> platformAccountsIn(const std::filesystem::path& databaseFile);
+
 } // namespace support

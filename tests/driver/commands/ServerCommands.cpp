@@ -2,6 +2,7 @@
 // slash, such as buy_gold, or "" for all. Faults last until the game is launched again; data stays.
 
 #include "driver/Command.h"
+#include "support/ServerProgram.h"
 
 #include <fmt/format.h>
 
@@ -101,6 +102,18 @@ const Command
         const std::size_t count = call.server().players().size();
         require(count == static_cast<std::size_t>(call.integer(0)), fmt::format("it has {}", count));
     });
+
+// Read from the database, so that it serves for the stand-alone server too.
+const Command expectAccounts("expect-accounts COUNT",
+                             "once requests settle, the platform has given that many accounts to people, whether or "
+                             "not they have entered the game yet",
+                             [](Call& call) {
+                                 call.game.settle();
+                                 const std::size_t count =
+                                     support::platformAccountsIn(call.game.getWorldFolder() / "server.db").size();
+                                 require(count == static_cast<std::size_t>(call.integer(0)),
+                                         fmt::format("it has {}", count));
+                             });
 
 const Command expectRequests("expect-requests REQUEST COUNT", "once requests settle, that many came in this launch",
                              [](Call& call) {
