@@ -98,10 +98,12 @@ void OVSkardeForAndroid::getSchoolRank(Requester target, OVLambdaArray::Lambda c
 }
 
 // A failed login says why with the platform's own code for a token that it does not take, and whether the token was
-// set aside for good.
+// set aside for good; or that the device has no room for a new account's token.
 void OVSkardeForAndroid::loginCallback(const OVJniCallbackArg& arg) {
     const Record why(arg.value == 0 ? parseObject(arg.text).get() : nullptr);
-    if (why.code() != ResultCode::LoginRequired)
+    if (why.flag("no_room"))
+        m_loginFailure = LoginFailure::NoRoom;
+    else if (why.code() != ResultCode::LoginRequired)
         m_loginFailure = LoginFailure::NoAnswer;
     else
         m_loginFailure = why.flag("set_aside") ? LoginFailure::SetAside : LoginFailure::Refused;

@@ -128,9 +128,9 @@ const Command standAloneServer("stand-alone-server",
                                [](Call&) {});
 
 const Command smallDisk("small-disk KILOBYTES [full]",
-                        "the main device's data folder lies on a disk of that size of its own, from the first line to "
-                        "the last, and full: filled up before the game first launches (see fill-disk); the journey is "
-                        "skipped where no such disk can be mounted",
+                        "the main device's data folder lies on a disk of that size of its own, which holds 256 files, "
+                        "from the first line to the last; full: filled up before the game first launches (see "
+                        "fill-disk); the journey is skipped where no such disk can be mounted",
                         [](Call&) {});
 
 bool killsTheGame(const Step& step) {
@@ -223,7 +223,7 @@ Journey::Outcome Journey::mountSmallDiskIfAsked() {
         fmt::print("{}: skipped, since it needs a small disk of its own and {}\n", m_file.string(), whyNot);
         return Outcome::Skipped;
     }
-    if (isFull && !SmallDisk::fill(m_mainDevice, whyNot)) {
+    if (isFull && !SmallDisk::fill(m_mainDevice, SmallDisk::Room::Bytes, 0, whyNot)) {
         report(asking->line, whyNot);
         return Outcome::Failed;
     }

@@ -20,11 +20,17 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    /// Writes to a file that the game never reads until not one byte more fits on the disk of the folder. False, with
-    /// the reason, when the disk still has room after that.
-    static bool fill(const std::filesystem::path& folder, std::string& whyNot);
+    /// What fills up: its bytes, or its table of files.
+    enum class Room { Bytes, Files };
+
+    /// Writes to files that the game never reads until the disk of the folder has only `spare` bytes or files left.
+    /// False, with the reason, when it has more.
+    static bool fill(const std::filesystem::path& folder, Room room, std::uintmax_t spare, std::string& whyNot);
     /// Deletes what `fill` wrote. False when it wrote nothing there.
     static bool makeRoom(const std::filesystem::path& folder);
+
+    /// How many files a small disk holds: far more than a device's data folder needs, and few enough to fill.
+    static constexpr int kFiles = 256;
 
 private:
     explicit SmallDisk(std::filesystem::path folder) : m_folder(std::move(folder)) {}

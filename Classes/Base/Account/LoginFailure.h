@@ -10,6 +10,8 @@ enum class LoginFailure {
     Refused,
     /// The saved account can never open on this device: its token was set aside as damaged.
     SetAside,
+    /// The device has no room left for the token of a new account, so none was made.
+    NoRoom,
 };
 
 } // namespace ov

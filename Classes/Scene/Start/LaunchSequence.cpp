@@ -56,12 +56,13 @@ std::string_view nameOf(GiftType type) {
 }
 
 /// Only a saved account that was set aside can never open again; for a refused one, trying again may help. Either way
-/// signing up makes a new account: the player chooses.
+/// signing up makes a new account: the player chooses. No account is made where the device has no room to keep it.
 const char* loginFailureText(ov::LoginFailure failure) {
     switch (failure) {
     case ov::LoginFailure::NoAnswer: break;
     case ov::LoginFailure::Refused: return "lang.StartScene.checkVersionAndLoginProcess.loginRefused";
     case ov::LoginFailure::SetAside: return "lang.StartScene.checkVersionAndLoginProcess.loginSetAside";
+    case ov::LoginFailure::NoRoom: return "lang.StartScene.checkVersionAndLoginProcess.loginNoRoom";
     }
     return "message.disconnect";
 }

@@ -78,7 +78,7 @@ TEST_F(OnlineBridgesTest, ThePlatformAnswersTheLatestRequesterOnce) {
     }
 }
 
-TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedOrSetAsideAccountFromNoAnswer) {
+TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedOrSetAsideAccountOrAFullDeviceFromNoAnswer) {
     using ov::LoginFailure;
     ov::OVAccount& account = *ov::OVAccount::sharedAccount();
     harness().holdJava(true);
@@ -94,6 +94,9 @@ TEST_F(OnlineBridgesTest, AFailedLoginTellsARefusedOrSetAsideAccountFromNoAnswer
                    {0, R"({"code":100})", false, LoginFailure::Refused},
                    {1, R"({"user_id":"7","set_aside":true})", true, LoginFailure::NoAnswer},
                    {0, R"({"code":1,"set_aside":true})", false, LoginFailure::NoAnswer},
+                   {0, R"({"no_room":true})", false, LoginFailure::NoRoom},
+                   {0, R"({"no_room":false})", false, LoginFailure::NoAnswer},
+                   {1, R"({"user_id":"7","no_room":true})", true, LoginFailure::NoAnswer},
                    {0, "oops", false, LoginFailure::NoAnswer}};
     for (const auto& [ok, json, isUser, failure] : answers) {
         std::optional<bool> gotUser;

@@ -6,11 +6,18 @@
 namespace driver {
 namespace {
 
-const Command fillDisk("fill-disk", "fills up the disk of the device's data folder, as other apps or a video would",
+const Command fillDisk("fill-disk [bytes|files] [SPARE]",
+                       "fills up the disk of the device's data folder, as other apps or videos would: its bytes, or "
+                       "its table of files, all but that many",
                        [](Call& call) {
                            call.game.settle();
+                           const bool isFiles = call.has(0) && call.word(0) == "files";
+                           require(!call.has(0) || isFiles || call.word(0) == "bytes", "fill bytes or files");
                            std::string whyNot;
-                           require(SmallDisk::fill(call.game.getPhone().getDataFolder(), whyNot), whyNot);
+                           require(SmallDisk::fill(call.game.getPhone().getDataFolder(),
+                                                   isFiles ? SmallDisk::Room::Files : SmallDisk::Room::Bytes,
+                                                   call.integer(1, 0), whyNot),
+                                   whyNot);
                        });
 
 const Command makeRoom("make-room", "deletes what fill-disk wrote", [](Call& call) {

@@ -5,6 +5,7 @@ import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.FileStore;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
@@ -109,12 +110,94 @@ final class DataFiles {
         }
     }
 
+    /** The disk of the data folder has no room left for what was to be written, and nothing was. */
+    static final class NoRoom extends IOException {
+        private static final long serialVersionUID = 1;
+
+        NoRoom(String name, IOException cause) {
+            super("no room left for " + name, cause);
+        }
+    }
+
     /**
-     * Writes a file that only its owner can read where no entry of that name exists, not even a link that leads
-     * nowhere: it fails rather than write over one or through it.
+     * Room on the disk for a file whose length is known before what it will hold is: so that what cannot be undone,
+     * such as making an account, is done only once its outcome can be kept. The room is given back unless it becomes
+     * the file.
      */
-    static void create(String name, String text) throws IOException {
-        publish(path(name), text.getBytes(StandardCharsets.UTF_8), false);
+    static final class Reservation implements AutoCloseable {
+        private final String name;
+        private final Path draft;
+        private final int length;
+
+        private Reservation(String name, Path draft, int length) {
+            this.name = name;
+            this.draft = draft;
+            this.length = length;
+        }
+
+        /**
+         * Fails with {@link NoRoom} when the disk cannot take a file of that length, or cannot give it its name: some
+         * file systems count a second name as a file of its own.
+         */
+        static Reservation take(String name, int length) throws IOException {
+            Path draft;
+            try {
+                draft = Files.createTempFile(folder(), ".draft-", ".tmp");
+            } catch (IOException failure) {
+                throw explained(failure, name, length);
+            }
+            try {
+                byte[] placeholder = new byte[length];
+                // Not zeros, which a file system may keep without taking room for them.
+                Arrays.fill(placeholder, (byte) '-');
+                writeAt(draft, placeholder);
+                if (!takesNewFiles()) {
+                    throw new NoRoom(name, new IOException("the disk takes no more files"));
+                }
+            } catch (IOException failure) {
+                Files.deleteIfExists(draft);
+                throw explained(failure, name, length);
+            }
+            return new Reservation(name, draft, length);
+        }
+
+        /**
+         * Writes the text over the room taken, and gives it the name, where no entry of that name exists, not even a
+         * link that leads nowhere: it fails rather than write over one or through it. The file is for its owner's
+         * eyes only.
+         */
+        void create(String text) throws IOException {
+            byte[] bytes = text.getBytes(StandardCharsets.UTF_8);
+            if (bytes.length != length) {
+                throw new IOException("the text does not fit the room taken for it");
+            }
+            try {
+                writeAt(draft, bytes);
+                // A second name for the draft comes into being only where there was none, whatever lay there.
+                Files.createLink(path(name), draft);
+            } catch (FileAlreadyExistsException taken) {
+                throw taken;
+            } catch (IOException failure) {
+                throw explained(failure, name, length);
+            }
+        }
+
+        @Override
+        public void close() throws IOException {
+            Files.deleteIfExists(draft);
+        }
+    }
+
+    /** Whether the disk of the data folder could take a new file of that length now. */
+    static boolean hasRoomFor(int length) {
+        try {
+            Reservation.take(".room", length).close();
+            return true;
+        } catch (NoRoom none) {
+            return false;
+        } catch (IOException other) {
+            return true;
+        }
     }
 
     /** Writes over whatever lies at the name, never through it. */
@@ -128,27 +211,59 @@ final class DataFiles {
 
     /** Writes a file that only its owner can read, and that appears under its name whole or not at all. */
     static void replace(Path target, byte[] bytes) throws IOException {
-        publish(target, bytes, true);
-    }
-
-    private static void publish(Path target, byte[] bytes, boolean overwrite) throws IOException {
         // A temporary file is born with mode 0600.
         Path draft = Files.createTempFile(target.toAbsolutePath().getParent(), ".draft-", ".tmp");
         try {
-            try (FileChannel channel = FileChannel.open(draft, StandardOpenOption.WRITE)) {
-                for (ByteBuffer rest = ByteBuffer.wrap(bytes); rest.hasRemaining();) {
-                    channel.write(rest);
-                }
-                channel.force(true);
-            }
-            if (overwrite) {
-                Files.move(draft, target, StandardCopyOption.ATOMIC_MOVE);
-            } else {
-                // A second name for the draft comes into being only where there was none, whatever lay there.
-                Files.createLink(target, draft);
-            }
+            writeAt(draft, bytes);
+            Files.move(draft, target, StandardCopyOption.ATOMIC_MOVE);
         } finally {
             Files.deleteIfExists(draft);
+        }
+    }
+
+    private static Path folder() {
+        return path(".").getParent();
+    }
+
+    /** Writes over the start of a file, and waits until the disk has it. */
+    private static void writeAt(Path file, byte[] bytes) throws IOException {
+        try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE)) {
+            for (ByteBuffer rest = ByteBuffer.wrap(bytes); rest.hasRemaining();) {
+                channel.write(rest);
+            }
+            channel.force(true);
+        }
+    }
+
+    /**
+     * A write that failed for want of room becomes {@link NoRoom}. The platform tells no reason that a program could
+     * read, so the disk is asked: it has too few bytes left for the file, or takes no new file at all, though the
+     * folder could be written to.
+     */
+    private static IOException explained(IOException failure, String name, long length) {
+        if (failure instanceof NoRoom) {
+            return failure;
+        }
+        try {
+            FileStore disk = Files.getFileStore(folder());
+            boolean bytesLeft = disk.getUsableSpace() >= length + disk.getBlockSize();
+            boolean writable = !disk.isReadOnly() && Files.isWritable(folder());
+            if (writable && !(bytesLeft && takesNewFiles())) {
+                return new NoRoom(name, failure);
+            }
+        } catch (IOException | UnsupportedOperationException unknown) {
+            // Then nothing is known of the room.
+        }
+        return failure;
+    }
+
+    /** A disk may run out of files before it runs out of bytes. */
+    private static boolean takesNewFiles() {
+        try {
+            Files.delete(Files.createTempFile(folder(), ".probe-", ".tmp"));
+            return true;
+        } catch (IOException none) {
+            return false;
         }
     }
 }

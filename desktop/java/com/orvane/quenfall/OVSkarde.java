@@ -24,12 +24,16 @@ public final class OVSkarde {
     /** Whose friends the cached photos show. */
     private static final String LAST_USER_FILE = "platform-last-user";
 
+    /** How long each access token that the platform hands out is. */
+    private static final int TOKEN_LENGTH = 64;
     /** What the platform hands out as an access token. */
-    private static final Pattern TOKEN = Pattern.compile("[0-9a-f]{64}");
+    private static final Pattern TOKEN = Pattern.compile("[0-9a-f]{" + TOKEN_LENGTH + "}");
     /** The login's answer when the saved account cannot be used: the platform's code for a token it does not take. */
     private static final String REFUSED = "{\"code\":100}";
     /** The same, when the token was set aside as damaged: logging in again can never help, only signing up. */
     private static final String SET_ASIDE = "{\"code\":100,\"set_aside\":true}";
+    /** The login's answer when the device has no room left for the token of the account it needs: none was made. */
+    private static final String NO_ROOM = "{\"no_room\":true}";
     /** More than any token, so that a large file is not read whole. */
     private static final int TOKEN_READ_LIMIT = 256;
 
@@ -39,8 +43,9 @@ public final class OVSkarde {
 
     /**
      * Answers with the user's record or, when the login failed, with nothing; or with {@link #REFUSED} or
-     * {@link #SET_ASIDE} when it failed because the saved account cannot be used, so that the game does not tell the
-     * player to check the connection, nor to try again what can never work.
+     * {@link #SET_ASIDE} when it failed because the saved account cannot be used, or with {@link #NO_ROOM} when the
+     * device has no room for the token of a new account, so that the game does not tell the player to check the
+     * connection, nor to try again what can never work.
      */
     public static void login() {
         Background.run(() -> {
@@ -49,9 +54,14 @@ public final class OVSkarde {
             try {
                 answer = logIn();
                 ok = 1;
+            } catch (DataFiles.NoRoom full) {
+                Log.error(TAG, "the login made no account, since the device has " + full.getMessage());
+                answer = NO_ROOM;
             } catch (SavedAccountUnusable unusable) {
                 Log.error(TAG, "the saved account cannot be used: " + unusable.getMessage());
-                answer = unusable.setAside ? SET_ASIDE : REFUSED;
+                // Signing up would need room for a new account, and answers nothing: the player must hear it here.
+                boolean full = !DataFiles.hasRoomFor(TOKEN_LENGTH);
+                answer = full ? NO_ROOM : unusable.setAside ? SET_ASIDE : REFUSED;
             } catch (IOException failure) {
                 Log.error(TAG, "the login failed", failure);
             } finally {
@@ -136,13 +146,21 @@ public final class OVSkarde {
     private static synchronized String logIn() throws IOException {
         nameServer();
         String token = savedToken();
-        Account account = token.isEmpty() ? register() : logInAs(new Credentials(token));
+        Account account;
+        if (token.isEmpty()) {
+            try (DataFiles.Reservation room = reserveToken()) {
+                account = register(room);
+            }
+        } else {
+            account = logInAs(new Credentials(token));
+        }
         String user = tokenFile + " " + account.user().value("user_id");
         if (!user.equals(DataFiles.readText(LAST_USER_FILE))) {
             clearProfilePhotos();
-            DataFiles.writeText(LAST_USER_FILE, user);
+            // Should it not be kept, the photos are only cleared again at the next login.
+            keepMarker(LAST_USER_FILE, user);
         }
-        DataFiles.writeText(LOGGED_IN_FILE, "");
+        keepMarker(LOGGED_IN_FILE, "");
         GameServer.setCredentials(account.credentials());
         Quenfall.handOverUnconsumedSales(account.credentials());
         return account.user().json();
@@ -151,13 +169,12 @@ public final class OVSkarde {
     private static synchronized void signUp() throws IOException {
         nameServer();
         String token;
+        String reasonToSetAside = null;
         try {
             token = savedToken();
         } catch (SavedAccountUnusable unusable) {
-            if (!unusable.setAside) {
-                // It might have come good, but the player chose a new account.
-                DataFiles.setAside(tokenFile, "unusable");
-            }
+            // It might have come good, but the player chose a new account.
+            reasonToSetAside = unusable.setAside ? null : "unusable";
             token = "";
         }
         if (!token.isEmpty()) {
@@ -165,10 +182,16 @@ public final class OVSkarde {
                 logInAs(new Credentials(token));
                 return;
             } catch (SavedAccountUnusable refused) {
-                DataFiles.setAside(tokenFile, "refused");
+                reasonToSetAside = "refused";
             }
         }
-        register();
+        // Nothing is set aside for a new account that the device could not keep.
+        try (DataFiles.Reservation room = reserveToken()) {
+            if (reasonToSetAside != null) {
+                DataFiles.setAside(tokenFile, reasonToSetAside);
+            }
+            register(room);
+        }
     }
 
     /** Asks the platform which server this is, and so learns the name of its token file. */
@@ -234,8 +257,13 @@ public final class OVSkarde {
         return new Account(saved, require(user));
     }
 
-    /** Makes a new account, where the device has no token. */
-    private static Account register() throws IOException {
+    /** The token is all that leads back to an account, so its room is taken before the account is made. */
+    private static DataFiles.Reservation reserveToken() throws IOException {
+        return DataFiles.Reservation.take(tokenFile, TOKEN_LENGTH);
+    }
+
+    /** Makes a new account, where the device has no token and has taken room for one. */
+    private static Account register(DataFiles.Reservation room) throws IOException {
         if (DataFiles.entry(tokenFile) != DataFiles.Entry.NONE) {
             throw new IOException("a token is in the way");
         }
@@ -243,8 +271,26 @@ public final class OVSkarde {
         if (!TOKEN.matcher(token).matches()) {
             throw new IOException("the platform gave no token");
         }
-        DataFiles.create(tokenFile, token);
-        return logInAs(new Credentials(token));
+        Credentials credentials = new Credentials(token);
+        try {
+            room.create(token);
+        } catch (IOException unkept) {
+            // Nothing would ever lead back to the account: it goes back to the platform.
+            if (!GameServer.call("platform/unregister", credentials).succeeded()) {
+                Log.error(TAG, "an account that the device could not keep is left on the platform");
+            }
+            throw unkept;
+        }
+        return logInAs(credentials);
+    }
+
+    /** Keeps a file that only steers later logins: a login goes on without it, as on a device with no room left. */
+    private static void keepMarker(String name, String text) {
+        try {
+            DataFiles.writeText(name, text);
+        } catch (IOException failure) {
+            Log.error(TAG, "cannot keep " + name, failure);
+        }
     }
 
     private static Reply require(Reply reply) throws IOException {
