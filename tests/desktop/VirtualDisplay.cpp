@@ -79,7 +79,9 @@ bool VirtualDisplay::shows(const std::string& resource, engine::Point place) con
 
 /// The server keeps its screen in a file that ends with the pixels, as blue, green, red and a spare byte.
 support::Picture VirtualDisplay::grab() const {
-    const std::string file = engine::readFile(m_folder.getPath() / "Xvfb_screen0").value();
+    constexpr std::size_t kMostHeaderBytes = 64 << 10;
+    const std::string file =
+        engine::readFile(m_folder.getPath() / "Xvfb_screen0", 4 * kWidth * kHeight + kMostHeaderBytes).value();
     support::Picture picture{kWidth, kHeight, {file.end() - 4 * kWidth * kHeight, file.end()}};
     for (std::size_t first = 0; first < picture.rgba.size(); first += 4)
         std::swap(picture.rgba[first], picture.rgba[first + 2]);

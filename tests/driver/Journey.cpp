@@ -35,6 +35,9 @@ const Command switchDevice("switch-device NAME",
 
 const Command killGame("kill", "ends the game as kill -9 does and launches it again", killNow);
 
+/// What `keep-copy` and `damage` read: the stores of settings, which are all that they are used on.
+constexpr std::size_t kMostKeptBytes = engine::fileLimit::kSettingsBytes;
+
 /// Where `keep-copy` puts a file of the data folder, beside it, under a name that the game never reads.
 std::filesystem::path keptCopyOf(Call& call, const std::string& name) {
     require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
@@ -68,7 +71,7 @@ std::string retyped(std::string content) {
 const Command keepCopy("keep-copy FILE", "keeps a copy of a file of the data folder as it is now, for damage older",
                        [](Call& call) {
                            const std::filesystem::path file = call.game.getPhone().getDataFolder() / call.word(0);
-                           const std::optional<std::string> content = engine::readFile(file);
+                           const std::optional<std::string> content = engine::readFile(file, kMostKeptBytes);
                            require(content.has_value(), "there is no such file");
                            require(engine::writeFileAtomically(keptCopyOf(call, call.word(0)), *content),
                                    "the copy cannot be written");
@@ -102,7 +105,7 @@ const Command damage("damage FILE HOW",
                          const std::string& name = call.word(0);
                          require(name.find('/') == std::string::npos, "a file of the data folder is a plain name");
                          const std::filesystem::path file = call.game.getPhone().getDataFolder() / name;
-                         std::string content = engine::readFile(file).value_or("");
+                         std::string content = engine::readFile(file, kMostKeptBytes).value_or("");
                          require(!content.empty(), "there is no such file, or it is empty");
                          const std::string& how = call.word(1);
                          if (how == "cut") {
@@ -115,7 +118,8 @@ const Command damage("damage FILE HOW",
                              content = retyped(content);
                          } else {
                              require(how == "older", "damage it by cut, mistype, overflow, retype or older");
-                             const std::optional<std::string> kept = engine::readFile(keptCopyOf(call, name));
+                             const std::optional<std::string> kept =
+                                 engine::readFile(keptCopyOf(call, name), kMostKeptBytes);
                              require(kept.has_value(), "keep-copy took no copy of it");
                              content = *kept;
                          }

@@ -15,12 +15,15 @@
 
 namespace {
 
+/// Inputs of the corpus are a few KB: what a reader of outside bytes is given, at most a message or a file.
+constexpr std::size_t kMostInputBytes = 16 << 20;
+
 std::vector<std::string> readCorpus(const char* folder) {
     std::vector<std::string> corpus;
     std::error_code error;
     using Files = std::filesystem::directory_iterator;
     for (const std::filesystem::path& file : std::set<std::filesystem::path>(Files(folder, error), Files()))
-        corpus.push_back(engine::readFile(file).value());
+        corpus.push_back(engine::readFile(file, kMostInputBytes).value());
     return corpus;
 }
 

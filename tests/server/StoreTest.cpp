@@ -32,6 +32,16 @@ protected:
         return text.str();
     }
 
+    /// The most resident memory of this process so far, as the kernel counts it.
+    static long peakKibibytes() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                return std::stol(line.substr(line.find_first_not_of(' ', 6)));
+        ADD_FAILURE() << "the system does not tell this process's peak memory";
+        return 0;
+    }
+
     void runSql(const char* sql) {
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(options().databaseFile.c_str(), &database), SQLITE_OK);
@@ -76,6 +86,27 @@ TEST_F(StoreTest, SalesUnderALostKeyLeaveRoomForTheNewOnes) {
     restart();
     const std::string after = buy(player, "quenfall.gems.55");
     EXPECT_EQ(unconsumed(player), (std::vector<std::pair<std::string, int>>{{after, 1}}));
+}
+
+// It is not replaced either, for the receipts that the store listed under it would no longer pay. However large the
+// file, no more of it than a key is read.
+TEST_F(StoreTest, AKeyFileThatHoldsMoreThanAKeyStopsTheServerWithAReason) {
+    const std::string receipt = buy(player, "quenfall.gems.20");
+    m_server.reset();
+    const std::filesystem::path keyFile = options().databaseFile.string() + ".store-key";
+    const std::uintmax_t keyBytes = std::filesystem::file_size(keyFile);
+    const long peakBefore = peakKibibytes();
+    for (const std::uintmax_t size : {keyBytes + 1, std::uintmax_t{1} << 30}) {
+        std::filesystem::resize_file(keyFile, size);
+        std::string error;
+        EXPECT_FALSE(server::Server::start(options(), &error)) << size;
+        EXPECT_THAT(error, HasSubstr("holds no key of the store")) << size;
+    }
+    EXPECT_LT(peakKibibytes() - peakBefore, 256 << 10) << "the file was read whole";
+
+    std::filesystem::resize_file(keyFile, keyBytes);
+    restart();
+    EXPECT_EQ(player.send("buy_gem", {{"gem_index", 0}, {"receipt_info", receipt}})["gem_number"], 20 + 20);
 }
 
 TEST_F(StoreTest, NeitherTheDatabaseNorItsKeyFileHoldsAReceipt) {

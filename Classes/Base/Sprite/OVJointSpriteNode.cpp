@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -63,7 +64,8 @@ OVJointSpriteNode::OVJointSpriteNode(int team, int hero, const std::vector<Motio
     engine::SpriteFrameCache::instance().addSpriteFrames(m_fileStem + ".json", pictureFile);
     m_batch = engine::SpriteBatch::create(pictureFile);
 
-    const engine::Dictionary* description = engine::Files::instance().dictionaryFromFile(m_fileStem + "-info.json");
+    const engine::Dictionary* description = engine::Files::instance().dictionaryFromFile(
+        m_fileStem + "-info.json", engine::fileLimit::kSpriteDescriptionBytes);
     logLoadingTime(start);
 
     for (const Motion motion : motions)

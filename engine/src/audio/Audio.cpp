@@ -2,6 +2,7 @@
 
 #include "audio/SoundDevice.h"
 #include "engine/core/Diagnostics.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ float inVolumeRange(float volume) {
 }
 
 std::string bytesOf(std::string_view file) {
-    return Files::instance().read(file).value_or("");
+    return Files::instance().read(file, fileLimit::kSoundBytes).value_or("");
 }
 
 } // namespace

@@ -2,13 +2,15 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -31,6 +33,27 @@ public:
     ~FileDescriptor() {
         if (m_number >= 0)
             ::close(m_number);
+    }
+
+    bool isOpen() const { return m_number >= 0; }
+
+    bool isRegularFile() const {
+        struct stat status {};
+        return ::fstat(m_number, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    /// Up to `wanted` bytes into `into`; fewer only at the file's end. Nothing when the file cannot be read.
+    std::optional<std::size_t> readInto(char* into, std::size_t wanted) const {
+        std::size_t filled = 0;
+        while (filled < wanted) {
+            const ssize_t count = ::read(m_number, into + filled, wanted - filled);
+            if (count == 0)
+                break;
+            if (count < 0 && errno != EINTR)
+                return std::nullopt;
+            filled += count < 0 ? 0 : std::size_t(count);
+        }
+        return filled;
     }
 
     bool write(std::string_view bytes) const {
@@ -87,13 +110,13 @@ std::string Files::fullPath(std::string_view name) const {
     return existing(m_resourceRoot, name);
 }
 
-std::optional<std::string> Files::read(std::string_view name) const {
+std::optional<std::string> Files::read(std::string_view name, std::size_t limit) const {
     ++m_readCount;
-    return readFile(fullPath(name));
+    return readFile(fullPath(name), limit);
 }
 
-Dictionary* Files::dictionaryFromFile(std::string_view name) const {
-    const auto content = name.ends_with(".json") ? read(name) : std::nullopt;
+Dictionary* Files::dictionaryFromFile(std::string_view name, std::size_t limit) const {
+    const auto content = name.ends_with(".json") ? read(name, limit) : std::nullopt;
     const Ref<Object> tree = content ? parseJson(*content) : nullptr;
     auto* dictionary = dynamic_cast<Dictionary*>(tree.get());
     if (dictionary)
@@ -103,14 +126,38 @@ Dictionary* Files::dictionaryFromFile(std::string_view name) const {
     return dictionary;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
+std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
+    const auto refuse = [&] {
+        log(LogLevel::Error, "files", "%s is larger than any file of its kind (%zu bytes), and is left unread",
+            path.c_str(), limit);
         return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size)))
+    };
+    // Looked at before it is opened, so that no FIFO or device in its place keeps the reader waiting.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
+    // A file's size costs nothing to ask, however large or sparse the file.
+    if (std::uintmax_t(status.st_size) > limit)
+        return refuse();
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() || !file.isRegularFile())
+        return std::nullopt;
+    // One byte more than the size says shows a file that has grown since, or whose size is wrong, as some file
+    // systems' are; it may grow up to one byte past the limit.
+    std::string content(std::size_t(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        const auto count = file.readInto(content.data() + filled, content.size() - filled);
+        if (!count)
+            return std::nullopt;
+        filled += *count;
+        if (filled < content.size())
+            break;
+        if (filled > limit)
+            return refuse();
+        content.resize(std::min(limit, 2 * filled) + 1);
+    }
+    content.resize(filled);
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 
 #include <json/writer.h>
@@ -36,7 +37,7 @@ void Settings::open(std::string path) {
     std::error_code error;
     if (!std::filesystem::exists(m_path, error))
         return;
-    const auto content = readFile(m_path);
+    const auto content = readFile(m_path, fileLimit::kSettingsBytes);
     if (!content || !load(*content)) {
         m_values.clear();
         setDamagedFileAside();

@@ -3,6 +3,7 @@
 #include "core/JsonNumbers.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Json.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 
@@ -33,7 +34,7 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheetFile, std::string_v
     if (m_sheets.contains(sheetFile))
         return true;
 
-    const Ref<Object> parsed = parseJson(Files::instance().read(sheetFile).value_or(""));
+    const Ref<Object> parsed = parseJson(Files::instance().read(sheetFile, fileLimit::kSheetBytes).value_or(""));
     const auto* description = dynamic_cast<const Dictionary*>(parsed.get());
     const auto* frames = description ? description->get<Dictionary>("frames") : nullptr;
     const auto size = description ? numbersAt<2>(*description, "size") : std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "render/backend/DeviceTexture.h"
@@ -37,9 +38,9 @@ gfx::Device& device() {
 Ref<Texture> makeTexture(const Decoded& bitmap, const std::string& path, PixelFormat format) {
     if (!bitmap || std::max(bitmap->width, bitmap->height) > device().maxTextureSide())
         return nullptr;
-    auto pixels =
-        std::make_unique<gfx::DeviceTexture>([path] { return decode(readFile(path), true).value_or(gfx::Bitmap()); },
-                                             format == PixelFormat::RGBA4444 ? gfx::Depth::Bits16 : gfx::Depth::Bits32);
+    auto pixels = std::make_unique<gfx::DeviceTexture>(
+        [path] { return decode(readFile(path, fileLimit::kPictureBytes), true).value_or(gfx::Bitmap()); },
+        format == PixelFormat::RGBA4444 ? gfx::Depth::Bits16 : gfx::Depth::Bits32);
     const bool isDecoded = !bitmap->rgba.empty();
     if (isDecoded || !device().showsPixels())
         pixels->upload(*bitmap);
@@ -81,12 +82,15 @@ Texture* TextureCache::tryAddImage(std::string_view file, PixelFormat format) {
     const std::string path = Files::instance().fullPath(file);
     if (path.empty())
         return nullptr;
-    return store(file, makeTexture(decode(Files::instance().read(path), device().showsPixels()), path, format));
+    return store(file,
+                 makeTexture(decode(Files::instance().read(path, fileLimit::kPictureBytes), device().showsPixels()),
+                             path, format));
 }
 
 void TextureCache::addImageWhenSeen(std::string_view file) {
     if (const std::string path = Files::instance().fullPath(file); !path.empty() && !find(file))
-        store(file, makeTexture(decode(Files::instance().read(path), false), path, PixelFormat::RGBA8888));
+        store(file, makeTexture(decode(Files::instance().read(path, fileLimit::kPictureBytes), false), path,
+                                PixelFormat::RGBA8888));
 }
 
 Texture* TextureCache::store(std::string_view file, Texture* texture) {
@@ -100,7 +104,7 @@ void TextureCache::addImageAsync(std::string_view file, std::function<void(Textu
                     std::move(loaded), m_frame + kFramesToDecode,        format};
     if (!find(file)) {
         request.bitmap = std::async(std::launch::async, [path = request.path, withPixels = device().showsPixels()] {
-            return decode(readFile(path), withPixels);
+            return decode(readFile(path, fileLimit::kPictureBytes), withPixels);
         });
     }
     m_requests.push_back(std::move(request));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/StringMap.h"
+#include "engine/files/FileLimits.h"
 #include "engine/files/Files.h"
 
 #include <fmt/core.h>
@@ -14,11 +15,11 @@ constexpr std::string_view kFallbackFont = "fallback.ttc";
 
 /// What `parse` makes of the file, from the first time that it succeeded.
 template <class Font, class Parse>
-Font* loadOnce(std::string_view file, Parse parse) {
+Font* loadOnce(std::string_view file, std::size_t limit, Parse parse) {
     static auto& loaded = *new StringMap<decltype(parse(std::string()))>;
     if (const auto found = loaded.find(file); found != loaded.end())
         return &*found->second;
-    auto font = parse(Files::instance().read(file).value_or(""));
+    auto font = parse(Files::instance().read(file, limit).value_or(""));
     return font ? &*loaded.emplace(file, std::move(font)).first->second : nullptr;
 }
 
@@ -29,7 +30,7 @@ std::vector<Typeface*> typefacesFor(std::string_view fontName) {
     for (const std::string_view file : {fontName, kDefaultFont, kFallbackFont}) {
         if (file.find('.') == file.npos)
             continue;
-        if (auto* typeface = loadOnce<Typeface>(file, Typeface::fromBytes))
+        if (auto* typeface = loadOnce<Typeface>(file, fileLimit::kOutlineFontBytes, Typeface::fromBytes))
             typefaces.push_back(typeface);
         else if (file != kFallbackFont) // Its absence shows as missing glyphs, if it matters.
             diagnostics::reportMissing(Missing::Font, file);
@@ -38,7 +39,7 @@ std::vector<Typeface*> typefacesFor(std::string_view fontName) {
 }
 
 const BitmapFontFile* bitmapFont(std::string_view file) {
-    const auto* font = loadOnce<BitmapFontFile>(file, BitmapFontFile::parse);
+    const auto* font = loadOnce<BitmapFontFile>(file, fileLimit::kBitmapFontBytes, BitmapFontFile::parse);
     if (!font)
         diagnostics::reportMissing(Missing::Font, file);
     return font;

@@ -9,15 +9,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace server {
 
 namespace {
 
+constexpr std::size_t kKeyLength = 64;
+/// The key's digits and a newline: a file that holds more holds no key, and is never read past that.
+constexpr std::size_t kKeyFileBytes = kKeyLength + 1;
+
 bool isKey(const std::string& text) {
-    constexpr std::size_t kKeyLength = 64;
     return text.size() == kKeyLength &&
            std::ranges::all_of(text, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
 }
@@ -52,9 +54,10 @@ std::optional<std::string> loadStoreKey(const std::filesystem::path& databaseFil
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored) && !makeKeyFile(file, error))
         return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    std::string key = text.str();
+    std::ifstream text(file);
+    std::string key(kKeyFileBytes + 1, '\0');
+    text.read(key.data(), std::streamsize(key.size()));
+    key.resize(std::size_t(text.gcount()));
     if (!key.empty() && key.back() == '\n')
         key.pop_back();
     if (!isKey(key)) {

@@ -17,6 +17,8 @@ using testing::ElementsAre;
 
 constexpr ov::JavaClass kProbe("BridgeProbe", "Probe");
 constexpr std::string_view kWorldlyText = "Pippa 公主 👑";
+/// A class of a few methods is a few KB.
+constexpr std::size_t kMostClassBytes = 1 << 20;
 
 std::vector<OVJniCallbackArg> delivered;
 std::thread::id deliveryThread;
@@ -57,7 +59,8 @@ private:
         jobject loader = env->CallStaticObjectMethod(
             loaders, env->GetStaticMethodID(loaders, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"));
         ASSERT_FALSE(env->ExceptionCheck());
-        const std::string code = engine::readFile(desktop::getInstallFolder() / "tests/BridgeProbe.class").value();
+        const std::string code =
+            engine::readFile(desktop::getInstallFolder() / "tests/BridgeProbe.class", kMostClassBytes).value();
         jclass probe = env->DefineClass("BridgeProbe", loader, reinterpret_cast<const jbyte*>(code.data()),
                                         static_cast<jsize>(code.size()));
         const JNINativeMethod method{const_cast<char*>("answer"), const_cast<char*>("(Ljava/lang/String;I)V"),

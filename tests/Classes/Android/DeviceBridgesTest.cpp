@@ -13,6 +13,9 @@
 
 namespace {
 
+/// As much as the Java part reads of it.
+constexpr std::size_t kMostIdBytes = 4096;
+
 using support::Pixel;
 using support::pixelAt;
 using testing::ElementsAre;
@@ -53,7 +56,7 @@ TEST_F(DeviceBridgesTest, WithoutJavaADigestIsEmptyAndSaysSo) {
 TEST_F(DeviceBridgesTest, TheDeviceIdIsKeptPrivatelyInTheDataFolder) {
     const std::string id = ov::getUUIDForAndroid();
     EXPECT_EQ(id.size(), 36);
-    EXPECT_EQ(engine::readFile(dataFolder() / "device-id"), id);
+    EXPECT_EQ(engine::readFile(dataFolder() / "device-id", kMostIdBytes), id);
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(dataFolder() / "device-id").permissions(),
               perms::owner_read | perms::owner_write);
@@ -79,7 +82,7 @@ class OvergrownDeviceIdTest : public GameTest {
 TEST_F(OvergrownDeviceIdTest, IsNotReadWholeButReplaced) {
     const std::string id = ov::getUUIDForAndroid();
     EXPECT_EQ(id.size(), 36);
-    EXPECT_EQ(engine::readFile(dataFolder() / "device-id"), id);
+    EXPECT_EQ(engine::readFile(dataFolder() / "device-id", kMostIdBytes), id);
 }
 
 TEST_F(DeviceBridgesTest, OnlyWebPagesReachTheBrowser) {

@@ -87,6 +87,8 @@ const std::map<std::string, void (*)(const fs::path& token), std::less<>> kSpoil
      }},
     // Far more than the Java part's memory, yet it takes no room on the disk: its blocks are never written.
     {"huge", [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{1} << 32); }},
+    // Far more than the memory of any phone or of the machines that test it, so that no reader can hold it whole.
+    {"vast", [](const fs::path& file) { fs::resize_file(file, std::uintmax_t{1} << 40); }},
     // Root reads a file whatever its mode, but nobody reads this one: it is the reader's own memory, where nothing is
     // mapped at the start.
     {"unreadable",
@@ -97,11 +99,11 @@ const std::map<std::string, void (*)(const fs::path& token), std::less<>> kSpoil
 };
 
 const Command spoilToken(
-    "spoil-token cut|noise|empty|stranger|huge|unmounted|loop|fifo|directory|device|unreadable",
+    "spoil-token cut|noise|empty|stranger|huge|vast|unmounted|loop|fifo|directory|device|unreadable",
     "cuts the device's token to 32 bytes, replaces it by random bytes, empties it, or puts in a well-formed one that "
-    "no account has, or makes it larger than any memory; or puts in its place a link into a folder that is not mounted "
-    "(see remount-token), a link to itself, a FIFO, a directory, a link to a device, or a link to a file that cannot "
-    "be read",
+    "no account has, or makes it larger than the Java part's memory (4 GiB) or than any memory (1 TiB); or puts in "
+    "its place a link into a folder that is not mounted (see remount-token), a link to itself, a FIFO, a directory, a "
+    "link to a device, or a link to a file that cannot be read",
     [](Call& call) {
         call.game.settle();
         const auto spoiler = kSpoilers.find(call.word(0));
@@ -120,6 +122,16 @@ const Command spoilDataFile("spoil-data-file NAME HOW",
                                 require(fs::exists(fs::symlink_status(file)), "there is no such file");
                                 spoiler->second(file);
                             });
+
+const Command expectDataFile("expect-data-file NAME MOST-BYTES",
+                             "waits until that file of the data folder holds no more than so many bytes",
+                             [](Call& call) {
+                                 const fs::path file = call.game.getPhone().getDataFolder() / call.word(0);
+                                 const auto size = static_cast<std::uintmax_t>(call.integer(1));
+                                 std::error_code error;
+                                 call.await([&] { return fs::file_size(file, error) <= size; },
+                                            fmt::format("{} holds more, or is not there", call.word(0)));
+                             });
 
 const Command remountToken("remount-token", "brings back the folder of a token spoilt by unmounted", [](Call& call) {
     call.game.settle();

@@ -16,6 +16,8 @@ class AudioTest : public BlindTest {
 protected:
     static constexpr int kMusic = 8000;
     static constexpr int kEffect = 1000;
+    /// The recording grows by 176 KB a second, and a test listens for a few.
+    static constexpr std::size_t kMostRecordedBytes = 64 << 20;
 
     void SetUp() override {
         BlindTest::SetUp();
@@ -41,7 +43,7 @@ protected:
 
     /// Waits for a newly recorded sample at the level.
     bool comesTo(int level) const {
-        const auto heard = [this] { return readFile(files.path("heard.raw")).value_or(""); };
+        const auto heard = [this] { return readFile(files.path("heard.raw"), kMostRecordedBytes).value_or(""); };
         const std::size_t alreadyHeard = heard().size();
         for (int attempt = 0; attempt < 1000; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

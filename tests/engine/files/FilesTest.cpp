@@ -1,10 +1,12 @@
 #include "engine/files/Files.h"
 
 #include "TemporaryFolder.h"
+#include "engine/core/Log.h"
 #include "engine/files/Settings.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,14 +21,48 @@ TEST(Files, TriesEachResolutionFolderInTurn) {
     Files files;
     files.setResourceRoot(folder.path("package"));
     files.setResolutionFolders({folder.path("small"), "big"});
-    EXPECT_EQ(files.read("a.txt"), "packaged a");
+    EXPECT_EQ(files.read("a.txt", 64), "packaged a");
 
     folder.write("small/a.txt", "made later");
-    EXPECT_EQ(files.read("a.txt"), "made later");
-    EXPECT_EQ(files.read("b.txt"), "packaged b");
+    EXPECT_EQ(files.read("a.txt", 64), "made later");
+    EXPECT_EQ(files.read("b.txt", 64), "packaged b");
     EXPECT_EQ(files.fullPath("big"), folder.path("package/big"));
     for (const char* unreadable : {"c.txt", "big", ""})
-        EXPECT_FALSE(files.read(unreadable)) << unreadable;
+        EXPECT_FALSE(files.read(unreadable, 64)) << unreadable;
+}
+
+// A file may be of any size, up to more than any memory, and its size may lie. Only a regular file of no more than the
+// limit is read, and of no file more than the limit and one byte.
+TEST(Files, ReadsWholeOnlyARegularFileWithinTheLimit) {
+    const TemporaryFolder folder;
+    folder.write("five", "12345");
+    folder.write("empty", "");
+    folder.write("vast", "{}");
+    std::filesystem::resize_file(folder.path("vast"), std::uintmax_t{1} << 40);
+    std::filesystem::create_directory(folder.path("folder"));
+    ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path("endless"));
+    std::vector<std::string> refused;
+    setLogSink([&](LogLevel, std::string_view, std::string_view line) { refused.emplace_back(line); });
+
+    const std::tuple<const char*, std::size_t, std::optional<std::string>> cases[] = {
+        {"five", 5, "12345"},
+        {"five", 4, std::nullopt},
+        {"empty", 0, ""},
+        {"vast", 1 << 20, std::nullopt},
+        {"absent", 5, std::nullopt},
+        {"folder", 5, std::nullopt},
+        {"fifo", 5, std::nullopt},
+        {"endless", 5, std::nullopt},
+    };
+    for (const auto& [name, limit, content] : cases)
+        EXPECT_EQ(readFile(folder.path(name), limit), content) << name << " within " << limit;
+    // These tell a size of nothing, whatever they hold.
+    EXPECT_THAT(readFile("/proc/self/status", 1 << 20).value_or(""), testing::HasSubstr("VmHWM"));
+    EXPECT_EQ(readFile("/proc/self/status", 16), std::nullopt);
+    setLogSink({});
+    EXPECT_THAT(refused, testing::ElementsAre(testing::HasSubstr("five"), testing::HasSubstr("vast"),
+                                              testing::HasSubstr("/proc/self/status")));
 }
 
 TEST(Settings, KeepsKindsAndBytesAcrossARestart) {
@@ -70,8 +106,15 @@ TEST(Settings, SetsAsideAFileThatIsNoObjectOfSettings) {
         settings.setInt("i", 1);
         EXPECT_TRUE(settings.flush());
     }
-    EXPECT_EQ(readFile(folder.path("settings.damaged")), "{\"cut");
-    EXPECT_EQ(readFile(folder.path("settings.damaged-5")), "7");
+    EXPECT_EQ(readFile(folder.path("settings.damaged"), fileLimit::kSettingsBytes), "{\"cut");
+    EXPECT_EQ(readFile(folder.path("settings.damaged-5"), fileLimit::kSettingsBytes), "7");
+
+    // So is one larger than any memory, which is never read whole.
+    std::filesystem::resize_file(folder.path("settings"), std::uintmax_t{1} << 40);
+    settings.open(folder.path("settings"));
+    EXPECT_TRUE(settings.keys().empty());
+    EXPECT_EQ(std::filesystem::file_size(folder.path("settings.damaged-8")), std::uintmax_t{1} << 40);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("settings")));
 }
 
 // Another build, or a hand, may put there what this one cannot hold. It costs that member alone, and stays for them.
@@ -109,14 +152,15 @@ TEST(Settings, ReadsAMemberOfAnUnknownKindAsAbsentAndKeepsIt) {
 
         settings.setInt("i", 6);
         ASSERT_TRUE(settings.flush());
-        EXPECT_EQ(readFile(folder.path("settings")), file(6, value)) << kind;
+        EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes), file(6, value)) << kind;
         settings.setString("x", "mine");
         settings.flush();
         settings.open(folder.path("settings"));
         EXPECT_EQ(settings.getString("x"), "mine") << kind;
         settings.remove("x");
         settings.flush();
-        EXPECT_EQ(readFile(folder.path("settings"))->find("\"x\""), std::string::npos) << kind;
+        EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes)->find("\"x\""), std::string::npos)
+            << kind;
     }
 
     // Beyond 64 bits the reader has a number only as a real, and so has the store, never as an int.
@@ -151,7 +195,8 @@ TEST(Settings, ReadsAMemberThatTheReaderCannotHoldAsAbsent) {
 
         settings.setInt("i", 6);
         ASSERT_TRUE(settings.flush());
-        EXPECT_THAT(*readFile(folder.path("settings")), testing::HasSubstr("\"x\" : null")) << kind;
+        EXPECT_THAT(*readFile(folder.path("settings"), fileLimit::kSettingsBytes), testing::HasSubstr("\"x\" : null"))
+            << kind;
         settings.open(folder.path("settings"));
         EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
         EXPECT_EQ(settings.getInt("i"), 6) << kind;
@@ -167,7 +212,7 @@ TEST(Settings, ReadsAFileWithMoreAfterItsSettingsAndKeepsIt) {
     settings.open(folder.path("settings"));
     EXPECT_EQ(settings.getInt("i.gold"), 5);
     EXPECT_TRUE(settings.getBool("b.sound"));
-    EXPECT_EQ(readFile(folder.path("settings")), content);
+    EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes), content);
     EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged")));
 }
 
@@ -179,7 +224,7 @@ TEST(Settings, ReportsAFailedWriteAndMakesUpForIt) {
     EXPECT_FALSE(settings.flush());
     std::filesystem::create_directory(folder.path("later"));
     EXPECT_TRUE(settings.flush());
-    EXPECT_TRUE(readFile(folder.path("later/settings")));
+    EXPECT_TRUE(readFile(folder.path("later/settings"), fileLimit::kSettingsBytes));
 }
 
 TEST(Settings, SurvivesBeingKilledWhileWriting) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dictionary.h"
+#include "engine/files/FileLimits.h"
 
 #include <optional>
 #include <string>
@@ -33,10 +34,12 @@ public:
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
 
-    std::optional<std::string> read(std::string_view name) const;
+    /// The file found by that name, as `readFile` reads it with the bound of its kind (see FileLimits.h).
+    std::optional<std::string> read(std::string_view name, std::size_t limit) const;
 
-    /// A ".json" file as an autoreleased tree; null, and reported as missing, when it is absent or no JSON object.
-    Dictionary* dictionaryFromFile(std::string_view name) const;
+    /// A ".json" file as an autoreleased tree; null, and reported as missing, when it is absent, larger than the limit
+    /// or no JSON object.
+    Dictionary* dictionaryFromFile(std::string_view name, std::size_t limit) const;
 
     /// How many files were read so far; shows whether a stretch of play touches the disk.
     int getReadCount() const { return m_readCount; }
@@ -49,8 +52,10 @@ private:
     mutable int m_readCount = 0;
 };
 
-/// The whole file at a path. Safe on any thread.
-std::optional<std::string> readFile(const std::string& path);
+/// The whole file at a path, when it holds no more than `limit` bytes. Nothing when it is absent, no regular file,
+/// cannot be read or holds more: such a file is damaged, and is never read past `limit` + 1 bytes, however large it
+/// claims or turns out to be. Safe on any thread.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit);
 
 /// Writes by temporary file, sync and rename, for the owner's eyes only: a crash at any moment leaves the old content
 /// or the new.

@@ -26,6 +26,11 @@ TEST(OVConfigTest, TheOverlayFileOnlyAddsSections) {
 
     for (const std::string& broken : {std::string("{"), std::string("[1]"), std::string(100'000, '[')})
         EXPECT_THAT(OVConfig(broken).getDict()->keys(), ElementsAre("added", "both"));
+
+    // One larger than any configuration is damaged, and never read whole.
+    std::filesystem::resize_file(folder.getPath() / "config-0.json", std::uintmax_t{1} << 40);
+    EXPECT_THAT(OVConfig(R"({"both": {"a": 3}})").getDict()->keys(), ElementsAre("both"));
+    EXPECT_THAT(engine::diagnostics::misses(), ElementsAre("file config-0.json"));
 }
 
 TEST(OVConfigTest, SettlesAliases) {

@@ -11,6 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What the tests write: small pictures, archives and texts.
+constexpr std::size_t kMostFileBytes = 1 << 20;
 using ov::OVAssetsManager;
 using testing::ElementsAre;
 using testing::Pair;
@@ -112,12 +115,12 @@ TEST_F(OVAssetsManagerTest, ANewListReplacesTheOldWithoutLosingAPictureAndFailur
 }
 
 TEST_F(OVAssetsManagerTest, UnpacksAnArchiveAndHalvesItsPictures) {
-    const std::string picture = engine::readFile(addPicture("source.png")).value();
+    const std::string picture = engine::readFile(addPicture("source.png"), kMostFileBytes).value();
     const std::string longText(20'000, 'q');
     EXPECT_EQ(unpack(makeArchive({{"maps/", ""}, {"maps/hill.png", picture}, {"notes.txt", longText}})), true);
 
-    EXPECT_EQ(engine::readFile(dataFolder() / "960x640p/maps/hill.png"), picture);
-    EXPECT_EQ(engine::readFile(dataFolder() / "960x640p/notes.txt"), longText);
+    EXPECT_EQ(engine::readFile(dataFolder() / "960x640p/maps/hill.png", kMostFileBytes), picture);
+    EXPECT_EQ(engine::readFile(dataFolder() / "960x640p/notes.txt", kMostFileBytes), longText);
     EXPECT_EQ(halvedWidth("hill.png"), 4);
 }
 
@@ -130,7 +133,7 @@ TEST_F(OVAssetsManagerTest, RefusesArchivesThatEscapeAreDamagedOrCannotBeWritten
     EXPECT_EQ(unpack(dataFolder() / "absent.zip"), false);
 
     const std::string archive = makeArchive({{"file", "precious"}});
-    std::string bytes = engine::readFile(archive).value();
+    std::string bytes = engine::readFile(archive, kMostFileBytes).value();
     bytes[bytes.find("precious")] = 'P';
     engine::writeFileAtomically(archive, bytes);
     EXPECT_EQ(unpack(archive), false);
