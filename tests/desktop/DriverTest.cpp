@@ -13,17 +13,26 @@ namespace {
 using testing::HasSubstr;
 
 TEST(DriverTest, FailsNamingTheLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const struct {
+        const char* script;
+        const char* message;
+        std::vector<std::string> options;
+    } cases[] = {
         {"wait 1\n\n# a comment\nfly 3", "t.journey:4: there is no command \"fly\""},
         {"tap 1", "t.journey:1: write it as: tap X Y"},
         {"wait soon", "t.journey:1: \"soon\" is not a number"},
         {"wait 0.1\nkill\nexpect NoSuchLayer 1", "t.journey:3: NoSuchLayer did not come on top"},
         {"setting s.name \"a # b\"\nexpect-setting s.name a", "t.journey:2: it is \"a # b\""},
+        // A server elsewhere keeps its database where the driver cannot count from it, which is no count of none.
+        {"expect-accounts 0", "t.journey:1: cannot read the server's database", {"--server", "http://127.0.0.1:1"}},
     };
     const support::TempFolder folder;
-    for (const auto& [script, message] : cases) {
+    for (const auto& [script, message, options] : cases) {
         engine::writeFileAtomically(folder.getPath() / "t.journey", script);
-        support::Process driver({desktop::getInstallFolder() / "quenfall-drive", folder.getPath() / "t.journey"});
+        support::Process::Command command = {desktop::getInstallFolder() / "quenfall-drive"};
+        command.insert(command.end(), options.begin(), options.end());
+        command.push_back(folder.getPath() / "t.journey");
+        support::Process driver(command);
         EXPECT_EQ(driver.wait(), 1) << script;
         EXPECT_THAT(driver.getOutput(), HasSubstr(message));
     }

@@ -2,6 +2,8 @@
 
 #include "support/Process.h"
 
+#include <optional>
+
 namespace support {
 
 /// The stand-alone quenfall-server on a free port. It runs on the real clock, and no test can steer it.
@@ -18,7 +20,8 @@ private:
 };
 
 /// The ids of the accounts that the platform has given to people, whether or not they have entered the game yet, as a
-/// server keeps them in its database. It only reads, so a server may run on the same database meanwhile.
-std::vector<std::string> platformAccountsIn(const std::filesystem::path& databaseFile);
+/// server keeps them in its database. It only reads, so a server may run on the same database meanwhile. Nothing where
+/// the database cannot be read, which is not the same as a database without accounts.
+std::optional<std::vector<std::string>> platformAccountsIn(const std::filesystem::path& databaseFile);
 
 } // namespace support

@@ -109,10 +109,12 @@ const Command expectAccounts("expect-accounts COUNT",
                              "not they have entered the game yet",
                              [](Call& call) {
                                  call.game.settle();
-                                 const std::size_t count =
-                                     support::platformAccountsIn(call.game.getWorldFolder() / "server.db").size();
-                                 require(count == static_cast<std::size_t>(call.integer(0)),
-                                         fmt::format("it has {}", count));
+                                 const auto database = call.game.getWorldFolder() / "server.db";
+                                 const auto accounts = support::platformAccountsIn(database);
+                                 require(accounts.has_value(),
+                                         fmt::format("cannot read the server's database at {}", database.string()));
+                                 require(accounts->size() == static_cast<std::size_t>(call.integer(0)),
+                                         fmt::format("it has {}", accounts->size()));
                              });
 
 const Command expectRequests("expect-requests REQUEST COUNT", "once requests settle, that many came in this launch",
