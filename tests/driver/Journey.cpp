@@ -219,6 +219,13 @@ Journey::Outcome Journey::mountSmallDiskIfAsked() {
         report(asking->line, "write it as: " + smallDisk.getUsage());
         return Outcome::Failed;
     }
+    // The kernel refuses a namespace to a process of several threads as it does to a user who may have none: that must
+    // fail the journey, not skip it.
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    if (threads != 1) {
+        report(asking->line, fmt::format("the driver has {} threads before its disk is mounted, not one", threads));
+        return Outcome::Failed;
+    }
     constexpr std::uintmax_t kKilobyte = 1024;
     std::string whyNot;
     m_mainDevice = m_setup.options.dataDir = m_setup.worldFolder / "small-disk";
