@@ -91,6 +91,25 @@ TEST(Settings, KeepsKindsAndBytesAcrossARestart) {
     EXPECT_EQ(after.getInt("b", 9), 9);
 }
 
+// The longest text kept among the settings is a notice, from one reply of the transport, which brings up to 8 MiB.
+// Written out, each of its bytes may take six, as a control character does; the file is whole all the same.
+TEST(Settings, KeepsTheLongestTextThatAReplyCanBringAcrossARestart) {
+    constexpr std::size_t kLongestReplyBytes = 8 << 20;
+    const TemporaryFolder folder;
+    const std::string notice(kLongestReplyBytes, '\x01');
+    Settings before;
+    before.open(folder.path("settings"));
+    before.setString("s.noticeText", notice);
+    before.setInt("i.gold", 5);
+    ASSERT_TRUE(before.flush());
+
+    Settings after;
+    after.open(folder.path("settings"));
+    EXPECT_TRUE(after.getString("s.noticeText") == notice) << "the notice is lost";
+    EXPECT_EQ(after.getInt("i.gold"), 5);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged")));
+}
+
 TEST(Settings, SetsAsideAFileThatIsNoObjectOfSettings) {
     const TemporaryFolder folder;
     const std::string whole = R"({"b": true, "i": 5, "s": "text"})";

@@ -14,8 +14,9 @@ inline constexpr std::size_t kMebibyte = 1024 * kKibibyte;
 
 /// A store of settings: settings.json, and the purchase record. A long play leaves a few hundred bytes to a few KB in
 /// them, each setting a short key and value. The longest value, a notice's text from the server, comes in one reply of
-/// the transport, which holds no more than 8 MiB: twice that fits even such a notice, written out.
-inline constexpr std::size_t kSettingsBytes = 16 * kMebibyte;
+/// the transport, which holds no more than 8 MiB. Written out, a byte of it may take six, as a control character does
+/// in its escaped form: 48 MiB. This fits even such a notice, and the rest beside it.
+inline constexpr std::size_t kSettingsBytes = 64 * kMebibyte;
 
 /// A PNG or JPEG picture, packaged or downloaded, such as a portrait or an event's picture. The largest packaged one is
 /// under 1 MB, and the transport downloads no more than 8 MiB, so every picture that it can bring fits too.
