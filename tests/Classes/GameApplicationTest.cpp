@@ -99,7 +99,7 @@ TEST_F(GameApplicationTest, TheBackgroundSavesAndStopsTimeUntilTheGameComesBack)
     UserData::sharedUserData()->setEffectVolume(0.5f);
 
     harness().enterBackground();
-    EXPECT_THAT(engine::readFile(dataFolder() / "settings.json", engine::fileLimit::kSettingsBytes).value_or(""),
+    EXPECT_THAT(engine::readFile(dataFolder() / "settings.json", engine::file_limit::kSettingsBytes).value_or(""),
                 testing::HasSubstr("saved-on-leaving"));
     ov::OVAudio::sharedAudio()->setEffectVolume(0);
     wait(5);

@@ -9,7 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace limit = engine::fileLimit;
+namespace limit = engine::file_limit;
 
 /// What bounds a built file when the game reads it; nothing for a file that it never reads.
 std::optional<std::size_t> boundOf(const fs::path& file) {

@@ -36,7 +36,7 @@ const Command switchDevice("switch-device NAME",
 const Command killGame("kill", "ends the game as kill -9 does and launches it again", killNow);
 
 /// What `keep-copy` and `damage` read: the stores of settings, which are all that they are used on.
-constexpr std::size_t kMostKeptBytes = engine::fileLimit::kSettingsBytes;
+constexpr std::size_t kMostKeptBytes = engine::file_limit::kSettingsBytes;
 
 /// Where `keep-copy` puts a file of the data folder, beside it, under a name that the game never reads.
 std::filesystem::path keptCopyOf(Call& call, const std::string& name) {

@@ -33,7 +33,7 @@ void OVConfig::load() {
     const std::int64_t start = engine::clock::microseconds();
     m_root = engine::makeRef<engine::Dictionary>();
     if (const engine::Files& files = engine::Files::instance(); files.exists(kOverlayFile))
-        addSections(files.dictionaryFromFile(kOverlayFile, engine::fileLimit::kConfigOverlayBytes));
+        addSections(files.dictionaryFromFile(kOverlayFile, engine::file_limit::kConfigOverlayBytes));
     addSections(dynamic_cast<engine::Dictionary*>(engine::parseJson(m_builtInText).get()));
     applyAlias(m_root);
     engine::log("OVConfig::init() - %lu", static_cast<unsigned long>(engine::clock::microseconds() - start));

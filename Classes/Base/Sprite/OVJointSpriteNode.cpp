@@ -65,7 +65,7 @@ OVJointSpriteNode::OVJointSpriteNode(int team, int hero, const std::vector<Motio
     m_batch = engine::SpriteBatch::create(pictureFile);
 
     const engine::Dictionary* description = engine::Files::instance().dictionaryFromFile(
-        m_fileStem + "-info.json", engine::fileLimit::kSpriteDescriptionBytes);
+        m_fileStem + "-info.json", engine::file_limit::kSpriteDescriptionBytes);
     logLoadingTime(start);
 
     for (const Motion motion : motions)

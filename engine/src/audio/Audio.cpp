@@ -15,7 +15,7 @@ float inVolumeRange(float volume) {
 }
 
 std::string bytesOf(std::string_view file) {
-    return Files::instance().read(file, fileLimit::kSoundBytes).value_or("");
+    return Files::instance().read(file, file_limit::kSoundBytes).value_or("");
 }
 
 } // namespace

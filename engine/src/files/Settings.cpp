@@ -37,7 +37,7 @@ void Settings::open(std::string path) {
     std::error_code error;
     if (!std::filesystem::exists(m_path, error))
         return;
-    const auto content = readFile(m_path, fileLimit::kSettingsBytes);
+    const auto content = readFile(m_path, file_limit::kSettingsBytes);
     if (!content || !load(*content)) {
         m_values.clear();
         setDamagedFileAside();

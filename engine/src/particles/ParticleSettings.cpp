@@ -70,7 +70,7 @@ const ParticleSettings* ParticleSettings::load(std::string_view file) {
     if (const auto found = loaded.find(file); found != loaded.end())
         return &found->second;
 
-    const Ref<Object> parsed = parseJson(Files::instance().read(file, fileLimit::kParticleBytes).value_or(""));
+    const Ref<Object> parsed = parseJson(Files::instance().read(file, file_limit::kParticleBytes).value_or(""));
     if (const auto* description = dynamic_cast<const Dictionary*>(parsed.get()))
         return &loaded.emplace(file, read(*description)).first->second;
     diagnostics::reportMissing(Missing::File, file);

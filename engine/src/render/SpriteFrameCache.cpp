@@ -34,7 +34,7 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheetFile, std::string_v
     if (m_sheets.contains(sheetFile))
         return true;
 
-    const Ref<Object> parsed = parseJson(Files::instance().read(sheetFile, fileLimit::kSheetBytes).value_or(""));
+    const Ref<Object> parsed = parseJson(Files::instance().read(sheetFile, file_limit::kSheetBytes).value_or(""));
     const auto* description = dynamic_cast<const Dictionary*>(parsed.get());
     const auto* frames = description ? description->get<Dictionary>("frames") : nullptr;
     const auto size = description ? numbersAt<2>(*description, "size") : std::nullopt;

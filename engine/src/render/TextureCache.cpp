@@ -39,7 +39,7 @@ Ref<Texture> makeTexture(const Decoded& bitmap, const std::string& path, PixelFo
     if (!bitmap || std::max(bitmap->width, bitmap->height) > device().maxTextureSide())
         return nullptr;
     auto pixels = std::make_unique<gfx::DeviceTexture>(
-        [path] { return decode(readFile(path, fileLimit::kPictureBytes), true).value_or(gfx::Bitmap()); },
+        [path] { return decode(readFile(path, file_limit::kPictureBytes), true).value_or(gfx::Bitmap()); },
         format == PixelFormat::RGBA4444 ? gfx::Depth::Bits16 : gfx::Depth::Bits32);
     const bool isDecoded = !bitmap->rgba.empty();
     if (isDecoded || !device().showsPixels())
@@ -83,13 +83,13 @@ Texture* TextureCache::tryAddImage(std::string_view file, PixelFormat format) {
     if (path.empty())
         return nullptr;
     return store(file,
-                 makeTexture(decode(Files::instance().read(path, fileLimit::kPictureBytes), device().showsPixels()),
+                 makeTexture(decode(Files::instance().read(path, file_limit::kPictureBytes), device().showsPixels()),
                              path, format));
 }
 
 void TextureCache::addImageWhenSeen(std::string_view file) {
     if (const std::string path = Files::instance().fullPath(file); !path.empty() && !find(file))
-        store(file, makeTexture(decode(Files::instance().read(path, fileLimit::kPictureBytes), false), path,
+        store(file, makeTexture(decode(Files::instance().read(path, file_limit::kPictureBytes), false), path,
                                 PixelFormat::RGBA8888));
 }
 
@@ -104,7 +104,7 @@ void TextureCache::addImageAsync(std::string_view file, std::function<void(Textu
                     std::move(loaded), m_frame + kFramesToDecode,        format};
     if (!find(file)) {
         request.bitmap = std::async(std::launch::async, [path = request.path, withPixels = device().showsPixels()] {
-            return decode(readFile(path, fileLimit::kPictureBytes), withPixels);
+            return decode(readFile(path, file_limit::kPictureBytes), withPixels);
         });
     }
     m_requests.push_back(std::move(request));

@@ -30,7 +30,7 @@ std::vector<Typeface*> typefacesFor(std::string_view fontName) {
     for (const std::string_view file : {fontName, kDefaultFont, kFallbackFont}) {
         if (file.find('.') == file.npos)
             continue;
-        if (auto* typeface = loadOnce<Typeface>(file, fileLimit::kOutlineFontBytes, Typeface::fromBytes))
+        if (auto* typeface = loadOnce<Typeface>(file, file_limit::kOutlineFontBytes, Typeface::fromBytes))
             typefaces.push_back(typeface);
         else if (file != kFallbackFont) // Its absence shows as missing glyphs, if it matters.
             diagnostics::reportMissing(Missing::Font, file);
@@ -39,7 +39,7 @@ std::vector<Typeface*> typefacesFor(std::string_view fontName) {
 }
 
 const BitmapFontFile* bitmapFont(std::string_view file) {
-    const auto* font = loadOnce<BitmapFontFile>(file, fileLimit::kBitmapFontBytes, BitmapFontFile::parse);
+    const auto* font = loadOnce<BitmapFontFile>(file, file_limit::kBitmapFontBytes, BitmapFontFile::parse);
     if (!font)
         diagnostics::reportMissing(Missing::Font, file);
     return font;

@@ -252,7 +252,7 @@ TEST_F(UserDataTest, APaidPurchaseOutlastsTheNextOneWithItsReceiver) {
     data.setPaymentInfo("second", 6);
     EXPECT_EQ(data.getPaymentInfoFriendName(), "Barnaby");
     for (const auto& file : std::filesystem::directory_iterator(dataFolder()))
-        EXPECT_THAT(engine::readFile(file.path(), engine::fileLimit::kSettingsBytes).value_or(""),
+        EXPECT_THAT(engine::readFile(file.path(), engine::file_limit::kSettingsBytes).value_or(""),
                     Not(HasSubstr("first receipt")))
             << file;
 
@@ -280,7 +280,7 @@ protected:
     /// Done once the game has ended, so that nothing it still holds can write the file again.
     static void damage(const std::filesystem::path& file, Damage how) {
         engine::Settings::instance().flush();
-        std::string content = engine::readFile(file, engine::fileLimit::kSettingsBytes).value_or("");
+        std::string content = engine::readFile(file, engine::file_limit::kSettingsBytes).value_or("");
         ASSERT_THAT(content, testing::StartsWith("{")) << file;
         switch (how) {
         case Damage::Cut: content.resize(content.size() * 2 / 3); break;
@@ -306,7 +306,7 @@ protected:
             retyped.open(file);
             retyped.setInt(DataCipher::encryptKey("s.pay"), std::stoi(std::string(kMark)));
             ASSERT_TRUE(retyped.flush());
-            content = engine::readFile(file, engine::fileLimit::kSettingsBytes).value_or("");
+            content = engine::readFile(file, engine::file_limit::kSettingsBytes).value_or("");
             content.replace(content.find(kMark), kMark.size(), "1e400");
             break;
         }

@@ -125,8 +125,8 @@ TEST(Settings, SetsAsideAFileThatIsNoObjectOfSettings) {
         settings.setInt("i", 1);
         EXPECT_TRUE(settings.flush());
     }
-    EXPECT_EQ(readFile(folder.path("settings.damaged"), fileLimit::kSettingsBytes), "{\"cut");
-    EXPECT_EQ(readFile(folder.path("settings.damaged-5"), fileLimit::kSettingsBytes), "7");
+    EXPECT_EQ(readFile(folder.path("settings.damaged"), file_limit::kSettingsBytes), "{\"cut");
+    EXPECT_EQ(readFile(folder.path("settings.damaged-5"), file_limit::kSettingsBytes), "7");
 
     // So is one larger than any memory, which is never read whole.
     std::filesystem::resize_file(folder.path("settings"), std::uintmax_t{1} << 40);
@@ -171,14 +171,14 @@ TEST(Settings, ReadsAMemberOfAnUnknownKindAsAbsentAndKeepsIt) {
 
         settings.setInt("i", 6);
         ASSERT_TRUE(settings.flush());
-        EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes), file(6, value)) << kind;
+        EXPECT_EQ(readFile(folder.path("settings"), file_limit::kSettingsBytes), file(6, value)) << kind;
         settings.setString("x", "mine");
         settings.flush();
         settings.open(folder.path("settings"));
         EXPECT_EQ(settings.getString("x"), "mine") << kind;
         settings.remove("x");
         settings.flush();
-        EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes)->find("\"x\""), std::string::npos)
+        EXPECT_EQ(readFile(folder.path("settings"), file_limit::kSettingsBytes)->find("\"x\""), std::string::npos)
             << kind;
     }
 
@@ -214,7 +214,7 @@ TEST(Settings, ReadsAMemberThatTheReaderCannotHoldAsAbsent) {
 
         settings.setInt("i", 6);
         ASSERT_TRUE(settings.flush());
-        EXPECT_THAT(*readFile(folder.path("settings"), fileLimit::kSettingsBytes), testing::HasSubstr("\"x\" : null"))
+        EXPECT_THAT(*readFile(folder.path("settings"), file_limit::kSettingsBytes), testing::HasSubstr("\"x\" : null"))
             << kind;
         settings.open(folder.path("settings"));
         EXPECT_THAT(settings.keys(), testing::ElementsAre("b", "i", "s", "x")) << kind;
@@ -231,7 +231,7 @@ TEST(Settings, ReadsAFileWithMoreAfterItsSettingsAndKeepsIt) {
     settings.open(folder.path("settings"));
     EXPECT_EQ(settings.getInt("i.gold"), 5);
     EXPECT_TRUE(settings.getBool("b.sound"));
-    EXPECT_EQ(readFile(folder.path("settings"), fileLimit::kSettingsBytes), content);
+    EXPECT_EQ(readFile(folder.path("settings"), file_limit::kSettingsBytes), content);
     EXPECT_FALSE(std::filesystem::exists(folder.path("settings.damaged")));
 }
 
@@ -243,7 +243,7 @@ TEST(Settings, ReportsAFailedWriteAndMakesUpForIt) {
     EXPECT_FALSE(settings.flush());
     std::filesystem::create_directory(folder.path("later"));
     EXPECT_TRUE(settings.flush());
-    EXPECT_TRUE(readFile(folder.path("later/settings"), fileLimit::kSettingsBytes));
+    EXPECT_TRUE(readFile(folder.path("later/settings"), file_limit::kSettingsBytes));
 }
 
 TEST(Settings, SurvivesBeingKilledWhileWriting) {

@@ -30,7 +30,7 @@ TEST_P(TextureCacheTest, APictureIsReadOnceAndHasItsSize) {
 }
 
 TEST_P(TextureCacheTest, WhatIsMissingOrDamagedIsReportedOnceAndDrawsNothing) {
-    const std::string whole = *readFile(files.path("quarters.png"), fileLimit::kPictureBytes);
+    const std::string whole = *readFile(files.path("quarters.png"), file_limit::kPictureBytes);
     files.write("cut.png", whole.substr(0, whole.size() / 2));
     files.write("empty.png", "");
     files.write("bad.json", R"({"size": [0, 0], "frames": {}})");

@@ -31,7 +31,7 @@ void settings(std::string_view input) {
     // With no file of its own, the pending purchase is taken from these settings, as after damage to that file.
     PendingPurchases::open("");
     if (!std::filesystem::exists(file)) {
-        require(engine::readFile(aside, engine::fileLimit::kSettingsBytes) == input && store.keys().empty(),
+        require(engine::readFile(aside, engine::file_limit::kSettingsBytes) == input && store.keys().empty(),
                 "a damaged file is kept, and not used");
         std::filesystem::remove(aside);
     }

@@ -7,7 +7,7 @@
 /// damaged: it is left unread, as one that is not there, instead of being read whole. Each bound is far above anything
 /// of its kind that the game ships, downloads or writes, so that no whole file can miss it, and a test holds every
 /// built resource to its bound.
-namespace engine::fileLimit {
+namespace engine::file_limit {
 
 inline constexpr std::size_t kKibibyte = 1024;
 inline constexpr std::size_t kMebibyte = 1024 * kKibibyte;
@@ -49,4 +49,4 @@ inline constexpr std::size_t kParticleBytes = 64 * kKibibyte;
 /// is 190 KB; this holds it twenty times over.
 inline constexpr std::size_t kConfigOverlayBytes = 4 * kMebibyte;
 
-} // namespace engine::fileLimit
+} // namespace engine::file_limit

@@ -137,7 +137,7 @@ TEST_F(StageSceneGameResultLayerTest, VehicleBarEndsWhereTheExperienceDoes) {
 TEST_F(StageSceneGameResultLayerTest, EveryOutfitAndVehicleHasItsPicture) {
     open({});
     const auto exists = [](const std::string& file) {
-        return engine::Files::instance().read(file, engine::fileLimit::kPictureBytes).has_value();
+        return engine::Files::instance().read(file, engine::file_limit::kPictureBytes).has_value();
     };
     for (int character = 0; character < ov::config().countForKey("character"); ++character) {
         for (int skin = 0; skin < ov::config().countForKey("character[%d].skin", character); ++skin) {
