@@ -3,6 +3,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "support/DrawingTest.h"
 
+#include <fstream>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -45,6 +47,41 @@ TEST_P(TextureCacheTest, WhatIsMissingOrDamagedIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(statistics().quads, 0);
     EXPECT_THAT(diagnostics::misses(), ElementsAre("picture absent.png", "picture cut.png", "picture empty.png",
                                                    "frame nobody.png", "file bad.json"));
+}
+
+/// The most resident memory of this process so far, in MiB.
+long peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+    return 0;
+}
+
+// A few bytes of a downloaded photo may claim any size, and decoding that would take gigabytes.
+TEST_P(TextureCacheTest, APictureThatClaimsToBeLargerThanAnyScreenIsDamagedAndNeverDecoded) {
+    const struct {
+        const char* file;
+        std::uint16_t width;
+        std::uint16_t height;
+    } claims[] = {{"tall.jpg", 16, 20000}, {"wide.jpg", 20000, 16}, {"vast.jpg", 20000, 20000}};
+    writePicture(files.path("small.jpg"), 16, 16, quarters(16, 16));
+    const std::string small = *readFile(files.path("small.jpg"), file_limit::kPictureBytes);
+    // The frame header: its marker, length, precision, height and width.
+    const std::size_t frame = small.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    const long peakBefore = peakMebibytes();
+    for (const auto& [file, width, height] : claims) {
+        std::string claiming = small;
+        claiming[frame + 5] = char(height >> 8);
+        claiming[frame + 6] = char(height & 0xFF);
+        claiming[frame + 7] = char(width >> 8);
+        claiming[frame + 8] = char(width & 0xFF);
+        files.write(file, claiming);
+        EXPECT_EQ(Sprite::tryCreate(files.path(file)), nullptr) << file;
+    }
+    EXPECT_LT(peakMebibytes() - peakBefore, 256) << "a claimed size was decoded";
+    EXPECT_NE(Sprite::tryCreate(files.path("small.jpg")), nullptr);
 }
 
 TEST_P(TextureCacheTest, PurgingKeepsWhatIsInUse) {

@@ -53,7 +53,36 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
     return bitmap;
 }
 
+/// The longer side that a JPEG's frame header claims, read from the segments before it; nothing when none comes before
+/// the picture's data.
+std::optional<unsigned> jpegLongestSide(std::string_view bytes) {
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto numberAt = [&](std::size_t at) { return unsigned(byteAt(at)) << 8 | byteAt(at + 1); };
+    constexpr std::size_t kFrameSidesEnd = 9; // Marker, length, precision, height, width.
+    if (!bytes.starts_with("\xFF\xD8"sv))
+        return std::nullopt;
+    for (std::size_t at = 2; at + kFrameSidesEnd <= bytes.size();) {
+        if (byteAt(at) != 0xFF)
+            return std::nullopt;
+        const unsigned marker = byteAt(at + 1);
+        if (marker == 0xFF) { // A byte of filling before the marker.
+            ++at;
+            continue;
+        }
+        // The frame headers: all of 0xC0 to 0xCF but the tables and the extensions.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return std::max(numberAt(at + 5), numberAt(at + 7));
+        if (marker == 0xDA || marker == 0xD9)
+            return std::nullopt;
+        at += 2 + numberAt(at + 2);
+    }
+    return std::nullopt;
+}
+
 std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
+    // The decoder would make room for whatever size the header claims before it reads a single pixel.
+    if (jpegLongestSide(bytes).value_or(kLongestSidePixels + 1) > kLongestSidePixels)
+        return std::nullopt;
     // Done once up front: the decoder's own lazy start is not safe on the loading thread.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
