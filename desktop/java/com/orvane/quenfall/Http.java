@@ -31,6 +31,7 @@ final class Http {
     private static final int TIMEOUT_MS = Integer.getInteger("quenfall.timeoutMs", 10_000);
     /** How long the whole exchange may take. */
     private static final long DEADLINE_MS = 3L * TIMEOUT_MS;
+    /** The game reads no downloaded picture larger than this either: see engine/files/FileLimits.h. */
     private static final int MOST_BYTES = 8 << 20;
     private static final ExecutorService exchanges = Executors.newCachedThreadPool(Http::newThread);
 
