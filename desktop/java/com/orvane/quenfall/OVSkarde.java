@@ -15,7 +15,7 @@ import java.util.regex.Pattern;
  *
  * <p>The token is all that leads back to the account, so nothing but the player's own sign-up replaces it: a token
  * that is refused, a file that is damaged, or an entry of any other kind at the token's name, is never taken as a
- * reason to make a new account.
+ * reason to make a new account. Nor is an account made before the device has taken room to keep its token.
  */
 public final class OVSkarde {
     private static final String TAG = "OVSkarde";
