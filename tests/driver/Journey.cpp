@@ -234,6 +234,18 @@ Journey::Outcome Journey::mountSmallDiskIfAsked() {
         fmt::print("{}: skipped, since it needs a small disk of its own and {}\n", m_file.string(), whyNot);
         return Outcome::Skipped;
     }
+    // What the data folder held already, such as the settings of the low resolution mode, moves onto the disk.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_setup.worldFolder)) {
+        constexpr auto kWhole = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
+        if (std::error_code error; entry.path() != m_mainDevice) {
+            std::filesystem::copy(entry.path(), m_mainDevice / entry.path().filename(), kWhole, error);
+            if (error) {
+                report(asking->line,
+                       fmt::format("{} cannot be copied onto the disk: {}", entry.path().string(), error.message()));
+                return Outcome::Failed;
+            }
+        }
+    }
     if (isFull && !SmallDisk::fill(m_mainDevice, SmallDisk::Room::Bytes, 0, whyNot)) {
         report(asking->line, whyNot);
         return Outcome::Failed;
