@@ -1,3 +1,4 @@
+#include "support/PeakMemory.h"
 #include "support/ServerTest.h"
 
 #include <sqlite3.h>
@@ -32,14 +33,11 @@ protected:
         return text.str();
     }
 
-    /// The most resident memory of this process so far, as the kernel counts it.
     static long peakKibibytes() {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:"))
-                return std::stol(line.substr(line.find_first_not_of(' ', 6)));
-        ADD_FAILURE() << "the system does not tell this process's peak memory";
-        return 0;
+        const auto peak = support::peakKibibytes();
+        if (!peak)
+            ADD_FAILURE() << "the system does not tell this process's peak memory";
+        return peak.value_or(0);
     }
 
     void runSql(const char* sql) {

@@ -2,8 +2,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/DrawingTest.h"
-
-#include <fstream>
+#include "support/PeakMemory.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -49,13 +48,8 @@ TEST_P(TextureCacheTest, WhatIsMissingOrDamagedIsReportedOnceAndDrawsNothing) {
                                                    "frame nobody.png", "file bad.json"));
 }
 
-/// The most resident memory of this process so far, in MiB.
 long peakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stol(line.substr(line.find_first_not_of(' ', 6))) / 1024;
-    return 0;
+    return support::peakKibibytes().value_or(0) / 1024;
 }
 
 // A few bytes of a downloaded photo may claim any size, and decoding that would take gigabytes.
